@@ -1,0 +1,13 @@
+#include "app/Program.h"
+
+#include "app/HousePicture.h"
+#include "app/Shell.h"
+#include "app/framework/Desktop.h"
+#include "ui/Icons.h"
+
+void installProgram(Desktop& desktop)
+{
+    addIcons(desktop.pictures());
+    desktop.pictures().addImage(QStringLiteral("house"), housePicture());
+    bindShell(desktop);
+}

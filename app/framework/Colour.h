@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+// Colours are written the way the layouts store them: "&H00BBGGRR&",
+// one byte each of blue, green and red.
+namespace colour {
+
+std::optional<QColor> parse(const QString& text);
+QString format(const QColor& c);
+
+// The platform's standard colours for controls that store none.
+inline QColor buttonFace() { return QColor(0xC0, 0xC0, 0xC0); }
+inline QColor windowText() { return Qt::black; }
+inline QColor textBoxGround() { return Qt::white; }
+
+} // namespace colour

@@ -1,0 +1,203 @@
+#include "app/framework/FontBook.h"
+
+#include "app/framework/BitmapFont.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QHash>
+#include <cmath>
+
+namespace {
+
+const char* const bitmapSansSerifFile = "/usr/share/wine/fonts/sserife.fon";
+
+int pixelsOf(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
+
+// A scalable face from the system's fonts.
+class ScalableFace : public Face {
+public:
+    explicit ScalableFace(QFont font) : m_font(std::move(font)), m_metrics(m_font) {}
+
+    int advance(QChar c) const override { return m_metrics.horizontalAdvance(c); }
+    int height() const override { return m_metrics.height(); }
+    int ascent() const override { return m_metrics.ascent(); }
+    void draw(QPainter& p, QPoint topLeft, QStringView text, const QColor& colour) const override
+    {
+        p.save();
+        p.setFont(m_font);
+        p.setPen(colour);
+        int x = topLeft.x();
+        for (QChar c : text) { // character by character, so that widths add up as measured
+            if (c != QLatin1Char(' '))
+                p.drawText(QPoint(x, topLeft.y() + m_metrics.ascent()), QString(c));
+            x += advance(c);
+        }
+        p.restore();
+    }
+    QFont qfont() const override { return m_font; }
+
+private:
+    QFont m_font;
+    QFontMetrics m_metrics;
+};
+
+// One strike of a bitmap face, with the bold and italic a bitmap face gets.
+class BitmapFace : public Face {
+public:
+    BitmapFace(const BitmapStrike& strike, bool bold, bool italic, QFont nearest)
+        : m_strike(strike), m_bold(bold), m_italic(italic), m_nearest(std::move(nearest))
+    {
+    }
+
+    int advance(QChar c) const override { return m_strike.widths[size_t(m_strike.index(c))] + (m_bold ? 1 : 0); }
+    int height() const override { return m_strike.height; }
+    int ascent() const override { return m_strike.ascent; }
+    QFont qfont() const override { return m_nearest; }
+
+    void draw(QPainter& p, QPoint topLeft, QStringView text, const QColor& colour) const override
+    {
+        int x = topLeft.x();
+        for (QChar c : text) {
+            if (c != QLatin1Char(' '))
+                p.drawImage(QPoint(x, topLeft.y()), glyph(m_strike.index(c), colour));
+            x += advance(c);
+        }
+    }
+
+private:
+    const QImage& glyph(int index, const QColor& colour) const
+    {
+        const quint64 key = (quint64(colour.rgba()) << 16) | quint64(index);
+        auto it = m_cache.find(key);
+        if (it != m_cache.end())
+            return it.value();
+        const QImage& mask = m_strike.glyphs[size_t(index)];
+        const int slant = m_italic ? (m_strike.height - 1) / 4 : 0;
+        QImage out(mask.width() + (m_bold ? 1 : 0) + slant, mask.height(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        const QRgb ink = colour.rgba();
+        for (int y = 0; y < mask.height(); ++y) {
+            // Italic slants the rows: the top row moves right by `slant`, the baseline stays.
+            const int shift = m_italic ? qMax(0, (m_strike.ascent - y) * slant / qMax(1, m_strike.ascent)) : 0;
+            for (int x = 0; x < mask.width(); ++x) {
+                if (mask.pixelIndex(x, y) == 0)
+                    continue;
+                out.setPixel(x + shift, y, ink);
+                if (m_bold)
+                    out.setPixel(x + shift + 1, y, ink);
+            }
+        }
+        return m_cache.insert(key, out).value();
+    }
+
+    const BitmapStrike& m_strike;
+    bool m_bold;
+    bool m_italic;
+    QFont m_nearest;
+    mutable QHash<quint64, QImage> m_cache;
+};
+
+// On paper: a bitmap face's metrics, drawn with a scalable face of like widths,
+// each character at the place the bitmap face gives it.
+class PaperFace : public Face {
+public:
+    PaperFace(const Face& screen, QFont scalable) : m_screen(screen), m_scalable(std::move(scalable)) {}
+
+    int advance(QChar c) const override { return m_screen.advance(c); }
+    int height() const override { return m_screen.height(); }
+    int ascent() const override { return m_screen.ascent(); }
+    QFont qfont() const override { return m_scalable; }
+    void draw(QPainter& p, QPoint topLeft, QStringView text, const QColor& colour) const override
+    {
+        p.save();
+        p.setFont(m_scalable);
+        p.setPen(colour);
+        int x = topLeft.x();
+        for (QChar c : text) {
+            if (c != QLatin1Char(' '))
+                p.drawText(QPointF(x, topLeft.y() + m_screen.ascent()), QString(c));
+            x += advance(c);
+        }
+        p.restore();
+    }
+
+private:
+    const Face& m_screen;
+    QFont m_scalable;
+};
+
+QFont scalableFont(const QString& family, int pixels, int weight, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(qMax(1, pixels));
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QString substituteFamily(const QString& face)
+{
+    if (face == QLatin1String("Bookman Old Style"))
+        return QStringLiteral("URW Bookman");
+    if (face == QLatin1String("Matisse ITC"))
+        return QStringLiteral("Z003");
+    return QStringLiteral("Liberation Sans"); // "Arial", "MS Sans Serif" at large sizes, anything else
+}
+
+} // namespace
+
+struct FontBook::Data {
+    std::vector<BitmapStrike> strikes;
+    mutable std::map<std::pair<QString, int>, std::unique_ptr<Face>> faces;
+
+    const BitmapStrike* strikeFor(const FontSpec& spec) const
+    {
+        if (spec.face != QLatin1String("MS Sans Serif"))
+            return nullptr;
+        // The strike whose em matches the size: 8.25 pt is 11 px, 9.75 pt 13 px, 12 pt 16 px.
+        const int em = pixelsOf(spec.points);
+        for (const BitmapStrike& s : strikes)
+            if (s.height - s.internalLeading == em)
+                return &s;
+        return nullptr;
+    }
+};
+
+FontBook::FontBook() : d(std::make_unique<Data>())
+{
+    QFile file(QString::fromLatin1(bitmapSansSerifFile));
+    if (file.open(QIODevice::ReadOnly))
+        d->strikes = readFonFile(file.readAll());
+}
+
+FontBook::~FontBook() = default;
+
+bool FontBook::hasBitmapStrikes() const
+{
+    return !d->strikes.empty();
+}
+
+const Face& FontBook::face(const FontSpec& spec, TextTarget target) const
+{
+    const auto key = std::make_pair(spec.toString(), int(target));
+    if (auto it = d->faces.find(key); it != d->faces.end())
+        return *it->second;
+
+    const QFont scalable = scalableFont(substituteFamily(spec.face), pixelsOf(spec.points),
+                                        spec.weight >= 600 ? 700 : 400, spec.italic);
+    std::unique_ptr<Face> made;
+    if (const BitmapStrike* strike = d->strikeFor(spec)) {
+        if (target == TextTarget::Screen)
+            made = std::make_unique<BitmapFace>(*strike, spec.bold(), spec.italic, scalable);
+        else
+            made = std::make_unique<PaperFace>(face(spec, TextTarget::Screen), scalable);
+    } else {
+        made = std::make_unique<ScalableFace>(scalable);
+    }
+    return *d->faces.emplace(key, std::move(made)).first->second;
+}

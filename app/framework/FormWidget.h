@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/framework/Events.h"
+#include "app/framework/Window.h"
+#include "app/framework/WindowGeometry.h"
+#include "app/framework/WindowRenderer.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <map>
+#include <memory>
+
+class Desktop;
+
+// A command button that looks like the drawn window's buttons. Enter presses
+// it when it has the focus, like the space bar, in every window.
+class ButtonWidget : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonWidget(const ControlSpec& spec, const WindowRenderer& renderer, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const ControlSpec& m_spec;
+    const WindowRenderer& m_renderer;
+};
+
+// A one-line text box. Every key press is reported with its character code
+// before the key is typed; Enter types nothing.
+class TextBoxWidget : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent);
+
+signals:
+    void keyTyped(int code);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The inner area of a shown window: draws the window's contents, hosts the
+// buttons and text boxes, and turns clicks into control or background clicks.
+class FormSurface : public QWidget {
+    Q_OBJECT
+public:
+    FormSurface(Desktop& desktop, std::shared_ptr<Window> window, QWidget* parent);
+
+    void focusFirst();
+    QWidget* controlWidget(const ControlKey& key) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void makeControls();
+    void textChanged(const ControlKey& key);
+    Event eventFor(EventKind kind, const ControlSpec* control) const;
+
+    Desktop& m_desktop;
+    std::shared_ptr<Window> m_window;
+    WindowGeometry m_geometry;
+    WindowRenderer m_renderer;
+    std::map<ControlKey, QWidget*> m_widgets;
+    std::vector<QWidget*> m_tabOrder;
+    const ControlSpec* m_pressed = nullptr;
+    bool m_pressedBackground = false;
+};
+
+// A top-level window shown on screen: frame and title bar without control box,
+// the menu bar if the layout has menus, and the inner area at its stored place and size.
+class FormWidget : public QMainWindow {
+    Q_OBJECT
+public:
+    FormWidget(Desktop& desktop, std::shared_ptr<Window> window);
+
+    const Window& window() const { return *m_window; }
+    FormSurface* surface() const { return m_surface; }
+    void placeAtStoredGeometry();
+
+private:
+    void makeMenus();
+
+    Desktop& m_desktop;
+    std::shared_ptr<Window> m_window;
+    FormSurface* m_surface;
+};

@@ -1,0 +1,22 @@
+#include "app/Program.h"
+#include "app/framework/Desktop.h"
+#include "ui/Icons.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VORDEL terrasse"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hammerIcon())));
+    // Closing a window never ends the program; only the quit sequence does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Desktop desktop;
+    installProgram(desktop);
+    desktop.show(QStringLiteral("Form1"));
+    return QApplication::exec();
+}
