@@ -1,0 +1,95 @@
+#include "app/framework/LayoutLoader.h"
+
+#include "DesktopFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray window(const char* controls)
+{
+    return QByteArray(R"({"name": "FormT", "inner": [0, 0, 1500, 1500], "controls": [)") + controls + "]}";
+}
+
+struct BadLayout {
+    const char* what;
+    QByteArray json;
+    const char* mentions; // the message names the window and the control at fault
+};
+
+void PrintTo(const BadLayout& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class BadLayoutTest : public ::testing::TestWithParam<BadLayout> {};
+
+TEST_P(BadLayoutTest, FailsLoudlyNamingWindowAndControl)
+{
+    const BadLayout& c = GetParam();
+    try {
+        LayoutLoader().load(c.json, QStringLiteral("FormT.json"));
+        FAIL() << c.what << ": loaded";
+    } catch (const LayoutError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << c.what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find("FormT"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLayoutTest,
+    ::testing::Values(
+        BadLayout{"unknown kind", window(R"({"kind": "slider", "name": "S1", "rect": [0,0,1,1]})"), "S1"},
+        BadLayout{"unknown property", window(R"({"kind": "label", "name": "L1", "rect": [0,0,1,1], "colour": "x"})"),
+                  "\"colour\""},
+        BadLayout{"duplicate name", window(R"({"kind": "label", "name": "L1", "rect": [0,0,1,1]},
+                                              {"kind": "label", "name": "L1", "rect": [0,0,1,1]})"),
+                  "duplicate control L1"},
+        BadLayout{"missing geometry", window(R"({"kind": "button", "name": "Command1", "caption": "OK"})"), "Command1"},
+        BadLayout{"line without its end", window(R"({"kind": "line", "name": "Line1", "from": [0,0]})"), "Line1"},
+        BadLayout{"bad colour", window(R"({"kind": "label", "name": "L2", "rect": [0,0,1,1], "foreColor": "red"})"),
+                  "L2"},
+        BadLayout{"container that is not a picture box",
+                  window(R"({"kind": "label", "name": "L3", "rect": [0,0,1,1], "container": "Nowhere"})"), "L3"},
+        BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
+        BadLayout{"not JSON", "{", "FormT"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(LayoutLoader, ReadsControlArraysAndDefaults)
+{
+    const WindowSpec w = LayoutLoader().load(window(R"js(
+        {"kind": "picture", "name": "Picture1", "index": 0, "rect": [10, 20, 300, 400], "border": "none"},
+        {"kind": "picture", "name": "Picture1", "index": 1, "rect": [10, 20, 300, 400]},
+        {"kind": "line", "name": "Line1", "container": "Picture1(1)", "from": [1, 2], "to": [3, 4], "width": 2, "style": "dot"},
+        {"kind": "textbox", "name": "txtsurf", "rect": [0, 0, 975, 285], "tab": 1})js"),
+                                             QStringLiteral("FormT"));
+    ASSERT_EQ(w.controls.size(), 4u);
+    EXPECT_FALSE(w.controls[0].border);
+    EXPECT_TRUE(w.controls[1].border) << "picture boxes are sunken unless told otherwise";
+    EXPECT_EQ(w.controls[2].container->toString(), QStringLiteral("Picture1(1)"));
+    EXPECT_EQ(w.controls[2].lineStyle, LineStyle::Dot);
+    EXPECT_TRUE(w.controls[3].centred) << "text boxes are centred";
+    EXPECT_EQ(w.controls[3].font, FontSpec()) << "MS Sans Serif 8.25 regular by default";
+    EXPECT_TRUE(w.framed);
+}
+
+class EveryLayoutTest : public DesktopTest {};
+
+TEST_F(EveryLayoutTest, EveryStoredLayoutLoads)
+{
+    const QStringList windows = desktop.layouts().windows();
+    ASSERT_TRUE(windows.contains(QStringLiteral("Form1")));
+    for (const QString& name : windows) {
+        SCOPED_TRACE(name.toStdString());
+        WindowSpec spec;
+        ASSERT_NO_THROW(spec = desktop.layouts().layout(name));
+        EXPECT_EQ(spec.name, name);
+        for (const ControlSpec& c : spec.controls)
+            if (!c.picture.isEmpty()) {
+                EXPECT_TRUE(desktop.pictures().has(c.picture)) << c.key.toString().toStdString() << " shows "
+                                                                << c.picture.toStdString();
+            }
+    }
+}
+
+} // namespace
