@@ -229,10 +229,14 @@ FormWidget::FormWidget(Desktop& desktop, std::shared_ptr<Window> window)
 
 void FormWidget::makeMenus()
 {
+    // Menus are the platform's own widgets: they take the scalable stand-in of the default face.
+    const QFont menuFont = m_desktop.fonts().face(FontSpec()).qfont();
     for (const ControlSpec& c : m_window->spec().controls) {
         if (c.kind != ControlKind::Menu)
             continue;
+        menuBar()->setFont(menuFont);
         QMenu* menu = menuBar()->addMenu(c.caption);
+        menu->setFont(menuFont);
         menu->setObjectName(c.key.name);
         for (const MenuItemSpec& item : c.items) {
             QAction* action = menu->addAction(item.caption);
