@@ -3,6 +3,8 @@
 #include "app/HousePicture.h"
 #include "app/Shell.h"
 #include "app/framework/Desktop.h"
+#include "guides/Guides.h"
+#include "sheets/Sheets.h"
 #include "ui/Icons.h"
 
 void installProgram(Desktop& desktop)
@@ -10,4 +12,6 @@ void installProgram(Desktop& desktop)
     addIcons(desktop.pictures());
     desktop.pictures().addImage(QStringLiteral("house"), housePicture());
     bindShell(desktop);
+    bindGuides(desktop);
+    bindSheets(desktop);
 }

@@ -1,0 +1,61 @@
+// Form64, the terrace of self-locking pavers on a sand bed, held by borders
+// on the three sides away from the house (two widths and one length), which
+// stand on a concrete foundation 0.1 m wide and 0.1 m deep.
+#include "sheets/Sheets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Length (along the house) and width in metres, sand-bed height in centimetres.
+double L(const ReadBox& box)
+{
+    return box(u"txtlong"_s);
+}
+double W(const ReadBox& box)
+{
+    return box(u"txtlarg"_s);
+}
+double H(const ReadBox& box)
+{
+    return box(u"txthaut"_s);
+}
+
+// Foundation concrete, cubic metres: its run (0.2 m beyond the borders) times
+// its section, multiplied by 0.1 twice; one product by 0.01 differs in the last bit.
+double F(const ReadBox& box)
+{
+    const double run = ((W(box) * 2) + L(box)) + 0.2;
+    return (run * 0.1) * 0.1;
+}
+
+} // namespace
+
+SheetSpec paverSheet()
+{
+    return {
+        .window = u"Form64"_s,
+        .quantityBox = u"txthaut"_s,
+        // 1.03: paver allowance; 7: sacks of cement per cubic metre of concrete;
+        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
+        .rows = {
+            {.quantityCell = u"Label8"_s, .priceBox = u"txtpavé"_s, .costCell = u"Label33"_s,
+             .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.03; }},
+            {.quantityCell = u"Label7"_s, .priceBox = u"txtbord"_s, .costCell = u"Label16"_s,
+             .quantity = [](const ReadBox& box) { return L(box) + (W(box) * 2); }},
+            {.quantityCell = u"Label9"_s, .priceBox = u"txtcim"_s, .costCell = u"Label34"_s,
+             .quantity = [](const ReadBox& box) { return (F(box) * 7) * 1.1; }},
+            // The foundation's sand and the sand bed under the pavers.
+            {.quantityCell = u"Label13"_s, .priceBox = u"txtsab"_s, .costCell = u"Label36"_s,
+             .quantity = [](const ReadBox& box) { return ((F(box) * 0.4) + ((W(box) * L(box)) * (H(box) / 100))) * 1.1; }},
+            {.quantityCell = u"Label1"_s, .priceBox = u"txtgra"_s, .costCell = u"Label37"_s,
+             .quantity = [](const ReadBox& box) { return (F(box) * 0.6) * 1.1; }},
+        },
+        .totalCell = u"Label39"_s,
+        // The border's cost comes last, although its row is second.
+        .totalOrder = {0, 2, 3, 4, 1},
+        .printButton = u"Command3"_s,
+        .closeButton = u"Command2"_s,
+        .printConfirmation = u"Form66"_s,
+    };
+}

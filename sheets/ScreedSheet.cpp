@@ -1,0 +1,37 @@
+// Form37, the mortar screed 0.05 m thick laid on a concrete terrace: its
+// sand and its cement are both counted on that layer, S x 0.05 cubic metres
+// of mortar for S square metres, at 7 sacks of cement (350 kg) per cubic metre.
+#include "sheets/Sheets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The surface, square metres.
+double S(const ReadBox& box)
+{
+    return box(u"txtsurf"_s);
+}
+
+} // namespace
+
+SheetSpec screedSheet()
+{
+    return {
+        .window = u"Form37"_s,
+        .quantityBox = u"txtsurf"_s,
+        // 0.05: the screed's thickness in metres; 1.1: loss coefficient.
+        .rows = {
+            {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
+             .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 1.1; }},
+            {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
+             .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 7 * 1.1; }},
+        },
+        .totalCell = u"Label26"_s,
+        // Two terms add up to the same double in either order.
+        .totalOrder = {0, 1},
+        .printButton = u"Command2"_s,
+        .closeButton = u"Command1"_s,
+        .printConfirmation = u"Form38"_s,
+    };
+}

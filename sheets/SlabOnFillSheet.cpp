@@ -1,0 +1,69 @@
+// Form17, the concrete terrace poured on fill: a slab 0.1 m thick resting on
+// compacted hardcore, which a concrete band 0.2 m wide holds along the whole
+// perimeter, as deep as the terrace height less the slab.
+#include "sheets/Sheets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Length and width in metres, terrace height in centimetres.
+double L(const ReadBox& box)
+{
+    return box(u"txtlong"_s);
+}
+double W(const ReadBox& box)
+{
+    return box(u"txtlarg"_s);
+}
+double H(const ReadBox& box)
+{
+    return box(u"txthaut"_s);
+}
+
+// Concrete volume, cubic metres: the perimeter band plus the 10 cm slab.
+double V(const ReadBox& box)
+{
+    const double band = ((L(box) + W(box)) * 2) * ((H(box) / 100 - 0.1) * 0.2);
+    const double slab = (L(box) * W(box)) / 10;
+    return band + slab;
+}
+
+// The hardcore inside the band, to the depth below the slab.
+double hardcore(const ReadBox& box)
+{
+    return (((L(box) - 0.4) * (W(box) - 0.2)) * (H(box) / 100 - 0.1)) * 1.1;
+}
+
+} // namespace
+
+SheetSpec slabOnFillSheet()
+{
+    return {
+        .window = u"Form17"_s,
+        .quantityBox = u"txthaut"_s,
+        // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
+        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
+        .rows = {
+            {.quantityCell = u"Label8"_s, .priceBox = u"txttrei"_s, .costCell = u"Label33"_s,
+             .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.125; }},
+            // The cost multiplies by the dosage before the loss, the quantity after it.
+            {.quantityCell = u"Label9"_s, .priceBox = u"txtcim"_s, .costCell = u"Label34"_s,
+             .quantity = [](const ReadBox& box) { return (V(box) * 1.1) * 7; },
+             .cost = [](const ReadBox& box) { return ((V(box) * 7) * 1.1) * box(u"txtcim"_s); }},
+            {.quantityCell = u"Label10"_s, .priceBox = u"txtmél"_s, .costCell = u"Label35"_s,
+             .quantity = [](const ReadBox& box) { return V(box) * 1.1; }},
+            {.quantityCell = u"Label13"_s, .priceBox = u"txtsab"_s, .costCell = u"Label36"_s,
+             .quantity = [](const ReadBox& box) { return (V(box) * 0.4) * 1.1; }},
+            {.quantityCell = u"Label1"_s, .priceBox = u"txtgra"_s, .costCell = u"Label37"_s,
+             .quantity = [](const ReadBox& box) { return (V(box) * 0.6) * 1.1; }},
+            {.quantityCell = u"Label21"_s, .priceBox = u"txttou"_s, .costCell = u"Label38"_s,
+             .quantity = [](const ReadBox& box) { return hardcore(box); }},
+        },
+        .totalCell = u"Label39"_s,
+        .totalOrder = {0, 1, 2, 3, 4, 5},
+        .printButton = u"Command3"_s,
+        .closeButton = u"Command2"_s,
+        .printConfirmation = u"Form7"_s,
+    };
+}
