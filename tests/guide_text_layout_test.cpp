@@ -1,0 +1,201 @@
+// The step texts of the guides do their own line breaking with runs of blanks,
+// measured in the screen face they are shown in: a run of seven or more blanks
+// ends its line, and the run under a link label keeps room for the blue words.
+// These tests lay out every step label in that face and check both.
+
+#include "app/framework/FontBook.h"
+#include "app/framework/LayoutCatalogue.h"
+#include "app/framework/WindowGeometry.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+struct StepLabel {
+    const char* window;
+    const char* label;
+    int lines;             // lines it shows
+    const char* linkLabel; // the link label over its gap, or nullptr
+};
+
+const StepLabel stepLabels[] = {
+    {"Form20", "Label1", 1, "Label10"}, {"Form20", "Label2", 1, "Label11"}, {"Form20", "Label3", 3, "Label12"},
+    {"Form20", "Label4", 3, "Label13"}, {"Form20", "Label5", 3, "Label14"}, {"Form20", "Label6", 1, "Label15"},
+    {"Form20", "Label8", 2, nullptr},   {"Form20", "Label9", 2, nullptr},   {"Form20", "Label7", 2, nullptr},
+};
+
+constexpr int shortestLineFiller = 7;
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+// The lines up to the last one that shows a character: a trailing run of
+// blanks may spill onto a line of its own, which shows nothing.
+QStringList shownLines(QStringList lines)
+{
+    while (lines.size() > 1 && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Where each line begins in the text. Lines follow one another in the text,
+// except for the one blank dropped where a line ends inside a run of blanks.
+std::vector<int> lineStarts(const QString& text, const QStringList& lines)
+{
+    std::vector<int> starts;
+    int at = 0;
+    for (const QString& line : lines) {
+        if (!QStringView(text).mid(at).startsWith(line) && at < text.size() && isBlank(text[at]))
+            ++at;
+        starts.push_back(at);
+        at += int(line.size());
+    }
+    return starts;
+}
+
+// Length of the run of blanks that a line break at `offset` falls into (0 if none).
+int blankRunAt(const QString& text, int offset)
+{
+    int begin = offset;
+    while (begin > 0 && isBlank(text[begin - 1]))
+        --begin;
+    int end = offset;
+    while (end < text.size() && isBlank(text[end]))
+        ++end;
+    return end - begin;
+}
+
+// Which pixel columns a face inks when it draws a text from x = 0.
+std::vector<bool> inkedColumns(const Face& face, const QString& text)
+{
+    QImage image(face.width(text) + 2 * face.height(), face.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        face.draw(painter, QPoint(0, 0), text, Qt::black);
+    }
+    std::vector<bool> inked(size_t(image.width()), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                inked[size_t(x)] = true;
+    return inked;
+}
+
+// A run of blanks on one line of a label, in characters and in pixels from the line's start.
+struct BlankRun {
+    int firstChar, endChar;
+    int left, right; // pixels [left, right)
+};
+
+// The run of blanks on `line` whose pixels hold the columns [first, last].
+std::optional<BlankRun> blankRunHolding(const QString& line, const Face& face, int first, int last)
+{
+    int x = 0;
+    for (int i = 0; i < line.size();) {
+        if (!isBlank(line[i])) {
+            x += face.advance(line[i++]);
+            continue;
+        }
+        BlankRun run{i, i, x, x};
+        while (run.endChar < line.size() && isBlank(line[run.endChar]))
+            run.right += face.advance(line[run.endChar++]);
+        if (run.left <= first && last < run.right)
+            return run;
+        i = run.endChar;
+        x = run.right;
+    }
+    return std::nullopt;
+}
+
+class GuideTextLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fonts.hasBitmapStrikes()) << "the MS Sans Serif strikes (fonts-wine) are missing"; }
+
+    LayoutCatalogue layouts;
+    FontBook fonts;
+};
+
+TEST_F(GuideTextLayoutTest, EachStepEndsItsLinesOnlyAtItsLineFillers)
+{
+    for (const StepLabel& row : stepLabels) {
+        SCOPED_TRACE(std::string(row.window) + " " + row.label);
+        const WindowSpec spec = layouts.layout(QString::fromLatin1(row.window));
+        const WindowGeometry geometry(spec);
+        const WindowGeometry::Node* step = geometry.node({QString::fromLatin1(row.label), -1});
+        ASSERT_TRUE(step);
+        const QString& text = step->control->caption;
+        const Face& face = fonts.face(step->control->font);
+
+        const QStringList lines = shownLines(layOutLabelText(text, step->rect.width(), face));
+        EXPECT_EQ(lines.size(), row.lines) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(row.lines * face.height(), step->rect.height()) << "the label is too low for its lines";
+
+        const std::vector<int> starts = lineStarts(text, lines);
+        for (size_t i = 1; i < starts.size(); ++i)
+            EXPECT_GE(blankRunAt(text, starts[i]), shortestLineFiller)
+                << "line " << i + 1 << " starts outside a line filler: \"" << lines[int(i)].toStdString() << "\"";
+    }
+}
+
+TEST_F(GuideTextLayoutTest, EachLinkWordLiesInsideItsGapWithTheTextGoingOnToItsRight)
+{
+    for (const StepLabel& row : stepLabels) {
+        if (!row.linkLabel)
+            continue;
+        SCOPED_TRACE(std::string(row.window) + " " + row.linkLabel + " over " + row.label);
+        const WindowSpec spec = layouts.layout(QString::fromLatin1(row.window));
+        const WindowGeometry geometry(spec);
+        const WindowGeometry::Node* step = geometry.node({QString::fromLatin1(row.label), -1});
+        const WindowGeometry::Node* link = geometry.node({QString::fromLatin1(row.linkLabel), -1});
+        ASSERT_TRUE(step && link);
+        const auto storedAt = [&](const WindowGeometry::Node* n) { return n->control - spec.controls.data(); };
+        EXPECT_LT(storedAt(link), storedAt(step)) << "the link label must be stored before its step, to lie above it";
+
+        const Face& stepFace = fonts.face(step->control->font);
+        const Face& linkFace = fonts.face(link->control->font);
+        const QString& words = link->control->caption;
+        EXPECT_EQ(layOutLabelText(words, link->rect.width(), linkFace).size(), 1) << "the link words wrap";
+
+        const int lineTop = link->rect.top() - step->rect.top();
+        ASSERT_EQ(lineTop % stepFace.height(), 0) << "the link label is not at the top of a line";
+        const int lineIndex = lineTop / stepFace.height();
+        const QStringList lines = shownLines(layOutLabelText(step->control->caption, step->rect.width(), stepFace));
+        ASSERT_LT(lineIndex, lines.size());
+        const QString& line = lines[lineIndex];
+
+        // Where the link words ink the line, in pixels from the step label's left edge.
+        const std::vector<bool> linkInk = inkedColumns(linkFace, words);
+        const auto firstInked = std::find(linkInk.begin(), linkInk.end(), true);
+        const int first = int(firstInked - linkInk.begin());
+        const int last = int(linkInk.rend() - std::find(linkInk.rbegin(), linkInk.rend(), true)) - 1;
+        EXPECT_LT(last, link->rect.width()) << "the link words reach past their own label";
+        const int offset = link->rect.left() - step->rect.left();
+
+        const auto gap = blankRunHolding(line, stepFace, offset + first, offset + last);
+        ASSERT_TRUE(gap) << "\"" << words.toStdString() << "\" at pixels " << offset + first << " to "
+                         << offset + last << " overlaps the words of \"" << line.toStdString() << "\"";
+        EXPECT_LT(gap->endChar, line.size()) << "the text after the gap does not go on on the same line";
+
+        // The blue words must read as words of their own: as clear of the
+        // black words on either side as one blank leaves between two words.
+        const std::vector<bool> stepInk = inkedColumns(stepFace, line);
+        int before = offset + first - 1;
+        while (before >= 0 && !stepInk[size_t(before)])
+            --before;
+        int after = offset + last + 1;
+        while (after < int(stepInk.size()) && !stepInk[size_t(after)])
+            ++after;
+        const int blank = stepFace.advance(QLatin1Char(' '));
+        EXPECT_GE(offset + first - before - 1, blank) << "the link words touch the text before them";
+        EXPECT_GE(after - offset - last - 1, blank) << "the link words touch the text after them";
+    }
+}
+
+} // namespace
