@@ -28,7 +28,7 @@ void ButtonWidget::paintEvent(QPaintEvent*)
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
+        click(); // at once, as the space bar does on release
         return;
     }
     if (event->key() == Qt::Key_Escape)
