@@ -1,22 +1,57 @@
 #include "app/HousePicture.h"
 
+#include "app/house/Elements.h"
+
 #include <QPainter>
+
+using namespace house;
+
+namespace {
+
+void drawWing(QPainter& p, const Wing& wing)
+{
+    drawWallHatching(p, wing);
+    drawEaveCourses(p, wing);
+    for (double centre : wing.windowCentres) {
+        drawFrenchWindow(p, wing, centre);
+        drawShutters(p, wing, centre);
+    }
+    drawStoneBase(p, wing);
+}
+
+void drawRoofs(QPainter& p)
+{
+    drawChimney(p);
+    for (const Wing& wing : {kLeftWing, kRightWing}) {
+        drawRoofSlope(p, wing);
+        drawTiles(p, wing);
+    }
+    drawHip(p);
+    for (const Wing& wing : {kLeftWing, kRightWing})
+        drawRidge(p, wing);
+}
+
+} // namespace
 
 QImage housePicture()
 {
-    QImage img(1136, 382, QImage::Format_Mono);
-    img.setColor(0, qRgb(255, 255, 255));
-    img.setColor(1, qRgb(0, 0, 0));
-    img.fill(0);
-    QImage canvas(img.size(), QImage::Format_RGB32);
+    // Drawn in full colour without antialiasing, so that every pixel is black
+    // or white, then kept as the one-bit picture it is.
+    QImage canvas(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter p(&canvas);
-    p.setPen(Qt::black);
-    // Roof line and walls of the two wings meeting toward the viewer.
-    p.drawLine(200, 120, 560, 60);
-    p.drawLine(560, 60, 1000, 120);
-    p.drawRect(220, 120, 340, 150);
-    p.drawRect(560, 120, 420, 150);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    // From the back to the front: each element blanks what it hides.
+    drawSkyStrokes(p);
+    drawWing(p, kLeftWing);
+    drawWing(p, kRightWing);
+    drawRoofs(p);
+    drawTerrace(p);
+    drawShrubs(p);
+    drawGrassTufts(p);
     p.end();
-    return canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+
+    QImage picture = canvas.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return picture;
 }
