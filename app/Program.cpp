@@ -3,6 +3,7 @@
 #include "app/HousePicture.h"
 #include "app/Shell.h"
 #include "app/framework/Desktop.h"
+#include "drawings/Drawings.h"
 #include "guides/Guides.h"
 #include "sheets/Sheets.h"
 #include "ui/Icons.h"
@@ -14,4 +15,5 @@ void installProgram(Desktop& desktop)
     bindShell(desktop);
     bindGuides(desktop);
     bindSheets(desktop);
+    bindDrawings(desktop);
 }

@@ -1,0 +1,71 @@
+#include "drawings/TextureShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+std::vector<int> splitCount(int total, int parts, int least, int most, Scatter& scatter)
+{
+    std::vector<int> out(size_t(parts), total / parts);
+    for (int i = 0; i < total % parts; ++i)
+        ++out[size_t(i)];
+    // Move single units between random parts: the sum stays, the sizes vary.
+    for (int i = 0; i < parts * 2; ++i) {
+        const size_t from = size_t(scatter.below(parts)), to = size_t(scatter.below(parts));
+        if (from != to && out[from] > least && out[to] < most) {
+            --out[from];
+            ++out[to];
+        }
+    }
+    return out;
+}
+
+void addOutline(std::vector<QLine>& strokes, const std::vector<QPoint>& corners)
+{
+    for (size_t i = 0; i < corners.size(); ++i)
+        strokes.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+}
+
+std::vector<QPoint> stoneCorners(QPointF centre, double rx, double ry, int sides, Scatter& scatter)
+{
+    std::vector<QPoint> corners;
+    const double turn = 2 * M_PI / sides;
+    const double start = scatter.between(0, turn);
+    for (int i = 0; i < sides; ++i) {
+        const double angle = start + i * turn + scatter.between(-0.2, 0.2) * turn;
+        const double reach = scatter.between(0.85, 1.05);
+        corners.push_back(QPointF(centre.x() + rx * reach * std::cos(angle), centre.y() + ry * reach * std::sin(angle))
+                              .toPoint());
+    }
+    return corners;
+}
+
+std::vector<QPoint> scatterDots(QSize frame, int count, Scatter& scatter)
+{
+    // Spacing: about a third of the mean distance between dots, which leaves
+    // room enough for random placing to find free spots quickly.
+    const int spacing = std::max(1, int(0.3 * std::sqrt(double(frame.width()) * frame.height() / count)));
+    std::map<std::pair<int, int>, std::vector<QPoint>> cells;
+    auto crowded = [&](QPoint p) {
+        const int cx = p.x() / spacing, cy = p.y() / spacing;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto it = cells.find({cx + dx, cy + dy});
+                if (it == cells.end())
+                    continue;
+                for (const QPoint& q : it->second)
+                    if (std::abs(q.x() - p.x()) < spacing && std::abs(q.y() - p.y()) < spacing)
+                        return true;
+            }
+        return false;
+    };
+    std::vector<QPoint> dots;
+    while (int(dots.size()) < count) {
+        const QPoint p(scatter.below(frame.width()), scatter.below(frame.height()));
+        if (crowded(p))
+            continue;
+        cells[{p.x() / spacing, p.y() / spacing}].push_back(p);
+        dots.push_back(p);
+    }
+    return dots;
+}
