@@ -12,8 +12,10 @@ namespace house {
 namespace {
 
 constexpr double kJointSpacing = 2.2;       // cross joints, metres along each wing
-constexpr double kRulingSpacing = 0.55;     // the faint strokes that give the slab its tone
-constexpr double kRulingCoverage = 0.45;    // how much of each ruling line is inked
+constexpr double kRulingSpacing = 0.6;      // the faint strokes that give the slab its tone
+constexpr double kRulingCoverage = 0.55;    // how many of the strokes along a ruling line are inked
+constexpr double kShadowWidth = 1.6;        // the house's shadow on the slab, before the shaded wing
+constexpr double kShadowOffset = 0.9;       // the shadow of the corner falls this far along the wing
 
 // One wing's half of the slab top in its level plane (along, out): from the
 // wall out to the front edge, and from the mitre over the corner to the end.
@@ -66,10 +68,13 @@ void drawSlabHalf(QPainter& p, const Wing& wing, Scatter& scatter)
     p.setTransform(plane);
     p.setPen(hairline());
     // Faint broken ruling, parallel to the wall, for the tone of the concrete.
-    for (double out = kRulingSpacing; out < kTerraceWidth; out += kRulingSpacing) {
-        for (double along = cornerAlong(out); along < wing.terraceLength; along += 0.5) {
+    for (double out = kRulingSpacing; out < kTerraceWidth - 0.1; out += kRulingSpacing) {
+        double along = cornerAlong(out) + scatter.uniform(0, 0.8);
+        while (along < wing.terraceLength) {
+            const double stroke = scatter.uniform(0.8, 2.6);
             if (scatter.chance(kRulingCoverage))
-                p.drawLine(QPointF(along, out), QPointF(along + scatter.uniform(0.2, 0.5), out));
+                p.drawLine(QPointF(along, out), QPointF(std::min(along + stroke, wing.terraceLength), out));
+            along += stroke + scatter.uniform(0.15, 0.5);
         }
     }
     // The joints: across the slab at regular steps, and one along its middle.
@@ -77,6 +82,23 @@ void drawSlabHalf(QPainter& p, const Wing& wing, Scatter& scatter)
         p.drawLine(QPointF(along, 0), QPointF(along, kTerraceWidth));
     p.drawLine(QPointF(cornerAlong(kTerraceWidth / 2), kTerraceWidth / 2), QPointF(wing.terraceLength, kTerraceWidth / 2));
     p.restore();
+
+    // The wing turned away from the light throws its shadow on the slab at its foot.
+    if (wing.side == Side::Right) {
+        QPolygonF shadow({QPointF(0, 0), QPointF(wing.terraceLength, 0), QPointF(wing.terraceLength, kShadowWidth),
+                          QPointF(kShadowOffset + cornerAlong(kShadowWidth), kShadowWidth)});
+        QPainterPath area;
+        area.addPolygon(plane.map(shadow));
+        area.closeSubpath();
+        whiteOut(p, area);
+        hatchVertical(p, area, {2, 0.1}, scatter);
+        p.save();
+        p.setTransform(plane);
+        p.setPen(hairline());
+        for (double along = kJointSpacing; along < wing.terraceLength - 0.5; along += kJointSpacing)
+            p.drawLine(QPointF(along, 0), QPointF(along, kShadowWidth));
+        p.restore();
+    }
 
     const QPainterPath edge = slabEdgeInPicture(wing);
     whiteOut(p, edge);
@@ -125,7 +147,7 @@ void drawTerrace(QPainter& p)
 
 void drawGrassTufts(QPainter& p)
 {
-    constexpr int kTufts = 70;
+    constexpr int kTufts = 95;
     constexpr double kClearance = 6;    // keep the tufts off the slab's edge
     Scatter scatter(61u);
     const std::vector<QPainterPath> taken = builtOver();
@@ -137,8 +159,13 @@ void drawGrassTufts(QPainter& p)
             continue;
         // Nearer the viewer, the tufts grow taller.
         const double nearness = (foot.y() - 250) / (kPictureHeight - 250);
-        const Tuft tuft{foot, 3 + scatter.below(5), 4 + 9 * nearness * scatter.uniform(0.6, 1.2)};
+        const Tuft tuft{foot, 4 + scatter.below(6), 5 + 12 * nearness * scatter.uniform(0.6, 1.2)};
         drawTuft(p, tuft, scatter);
+        // Loose strokes on the ground between the tufts.
+        if (scatter.chance(0.6)) {
+            const QPointF dash = foot + QPointF(scatter.uniform(-40, 40), scatter.uniform(-4, 6));
+            p.drawLine(dash, dash + QPointF(scatter.uniform(4, 14), 0));
+        }
         ++drawn;
     }
 }

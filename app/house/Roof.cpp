@@ -27,7 +27,8 @@ constexpr double kChimneyBottom = kRidgeHeight - 1.5;   // hidden by the slopes 
 constexpr double kChimneyTop = kRidgeHeight + 1.05;
 constexpr double kCapSlabHalfDiagonal = 0.74;
 constexpr double kCapSlabThickness = 0.1;
-constexpr double kCapTileRise = 0.22;
+constexpr double kCapTileRise = 0.2;
+constexpr double kCapTileRadius = 0.17;
 
 
 double gableAlong(const Wing& wing)
@@ -132,6 +133,11 @@ void drawTiles(QPainter& p, const Wing& wing)
         // The channel beside it lies in the cover's shadow.
         const double channel = along + shadow * (kCoverHalfWidth + 0.04);
         p.drawLine(QPointF(channel, kEaveOverhang), QPointF(channel, kRidgeOut));
+        if (wing.side == Side::Right) {
+            // This slope is turned from the light: its channels are darker.
+            const double deeper = channel + shadow * 0.04;
+            p.drawLine(QPointF(deeper, kEaveOverhang), QPointF(deeper, kRidgeOut));
+        }
         // The curved lower end of each tile; the tiles are laid in rows, not quite true.
         for (double out = kEaveOverhang - kTileRun; out > kRidgeOut; out -= kTileRun) {
             const double lipOut = out + scatter.uniform(-0.03, 0.03);
@@ -223,19 +229,25 @@ void drawChimney(QPainter& p)
     drawBlockFace(p, slab.left, slab.front, kChimneyTop, slabTop, {100, 0}, scatter);
     drawBlockFace(p, slab.front, slab.right, kChimneyTop, slabTop, {2, 0}, scatter);
 
-    // Two canal tiles on the slab, their dark open ends facing out on each side.
+    // Two canal tiles on the slab, their open ends facing out on each side.
     p.setPen(hairline());
     for (const auto& [a, b] : {std::pair{slab.left, slab.front}, std::pair{slab.front, slab.right}}) {
         const Vec3 middle{(a.x + b.x) / 2, slabTop, (a.z + b.z) / 2};
         const QPointF foot = project(middle);
-        const double r = 0.2 * pixelsPerMetre(middle);
+        const double r = kCapTileRadius * pixelsPerMetre(middle);
         const double rise = kCapTileRise * pixelsPerMetre(middle);
         QPainterPath tile;
         tile.moveTo(foot.x() - r, foot.y());
         tile.arcTo(QRectF(foot.x() - r, foot.y() - rise, 2 * r, 2 * rise), 180, -180);
         tile.closeSubpath();
-        p.fillPath(tile, Qt::black);
+        whiteOut(p, tile);
         p.drawPath(tile);
+        const double hollow = r - 1.5;
+        QPainterPath inside;
+        inside.moveTo(foot.x() - hollow, foot.y());
+        inside.arcTo(QRectF(foot.x() - hollow, foot.y() - rise + 1.5, 2 * hollow, 2 * (rise - 1.5)), 180, -180);
+        inside.closeSubpath();
+        p.fillPath(inside, Qt::black);
     }
 }
 
