@@ -130,7 +130,7 @@ QString withSeparator(const std::string& text, const QString& decimalSeparator)
 
 QString outOfRangeText()
 {
-    return QStringLiteral("Hors limites");
+    return QStringLiteral("Hors limite");
 }
 
 QString rawNumberText(double value, const QString& decimalSeparator)
