@@ -2,161 +2,231 @@
 
 #include "app/framework/PictureBook.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QPixmap>
 
 namespace {
 
-// The standard 16-colour palette entries the icons use.
-const QColor black(0, 0, 0);
-const QColor darkGrey(0x80, 0x80, 0x80);
-const QColor lightGrey(0xC0, 0xC0, 0xC0);
-const QColor white(0xFF, 0xFF, 0xFF);
-const QColor blue(0, 0, 0xFF);
-const QColor darkYellow(0x80, 0x80, 0);
-
-QImage blank()
+// Each icon is kept as a grid of pixels, one letter per pixel, so that the
+// source shows the picture itself. The letters name colours of the standard
+// 16-colour palette; a dot is transparent.
+QRgb paletteColour(char letter)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
+    switch (letter) {
+    case 'K': return qRgb(0x00, 0x00, 0x00); // black
+    case 'G': return qRgb(0x80, 0x80, 0x80); // dark grey
+    case 'g': return qRgb(0xC0, 0xC0, 0xC0); // light grey
+    case 'W': return qRgb(0xFF, 0xFF, 0xFF); // white
+    case 'B': return qRgb(0x00, 0x00, 0xFF); // blue
+    case 'b': return qRgb(0x00, 0x00, 0x80); // dark blue
+    default: return qRgba(0, 0, 0, 0);       // transparent
+    }
 }
 
-// Icons are drawn at 32 x 32; the 16 x 16 image is the same picture halved.
-QImage sized(const QImage& big, int size)
-{
-    return size == 32 ? big : big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
+// The program's icon: a raised light-grey tile bearing a claw hammer. The handle
+// rises from the lower-left corner to the middle; the head crosses its top end,
+// striking face at the upper left, claw hooking down at the right.
+constexpr const char* kHammer32[32] = {
+    ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
+    "KWWWWWWWWWWWWWWWWWWWWWWWWWWWWWGK",
+    "KWWWWWWWWWWWWWWWWWWWWWWWWWWWWGGK",
+    "KWWggggggggggggggggggggggggggGGK",
+    "KWWggggggggggggggggggggggggggGGK",
+    "KWWggggggggggggggggggggggggggGGK",
+    "KWWgKKKKKKgggggggggggggggggggGGK",
+    "KWWgKWWWWKgggggggggggggggggggGGK",
+    "KWWgKGWGGWKKgggggggggggggggggGGK",
+    "KWWgKGWGGGKWKKKKKKgggggggggggGGK",
+    "KWWgKGWGGGKGWWWWWWKKKKKggggggGGK",
+    "KWWgKGWGGGKGGGGGGGWWWWWKKKgggGGK",
+    "KWWgKGWGGGKGGGGGGGGGGGGWWGKggGGK",
+    "KWWgKGWGGGKKKKKKKGGGGGGGGGGKgGGK",
+    "KWWgKKKKKKggggggKKKKKKKKGGGKgGGK",
+    "KWWggggggggggggKWWGKggggKKGGKGGK",
+    "KWWgggggggggggKWWGKgggggggKGKGGK",
+    "KWWggggggggggKWWGKggggggggKGKGGK",
+    "KWWgggggggggKWWGKggggggggggKKGGK",
+    "KWWggggggggKWWGKgggggggggggKKGGK",
+    "KWWgggggggKWWGKggggggggggggKKGGK",
+    "KWWggggggKWWGKgggggggggggggKKGGK",
+    "KWWgggggKWWGKggggggggggggggKKGGK",
+    "KWWggggKWWGKgggggggggggggggKgGGK",
+    "KWWgggKWWGKggggggggggggggggggGGK",
+    "KWWggKWWGKgggggggggggggggggggGGK",
+    "KWWgKWWGKggggggggggggggggggggGGK",
+    "KWWggKGKgggggggggggggggggggggGGK",
+    "KWWgggKggggggggggggggggggggggGGK",
+    "KWGGGGGGGGGGGGGGGGGGGGGGGGGGGGGK",
+    "KGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGK",
+    ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
+};
 
-void pixelPen(QPainter& p, const QColor& c)
+// The same at 16 x 16, redrawn rather than shrunk, so that the head and the
+// claw still read.
+constexpr const char* kHammer16[16] = {
+    ".KKKKKKKKKKKKKK.",
+    "KWWWWWWWWWWWWWGK",
+    "KWggggggggggggGK",
+    "KWKKKgggggggggGK",
+    "KWKWWKKKggggggGK",
+    "KWKGGWWWKKKKggGK",
+    "KWKGGKKGWWWWKgGK",
+    "KWKKKggKKKKKGKGK",
+    "KWggggKWGKggKKGK",
+    "KWgggKWGKgggKKGK",
+    "KWggKWGKgggggKGK",
+    "KWgKWGKggggggKGK",
+    "KWgKGKggggggggGK",
+    "KWggKgggggggggGK",
+    "KGGGGGGGGGGGGGGK",
+    ".KKKKKKKKKKKKKK.",
+};
+
+// The confirmation dialogs' picture: a white speech bubble with a blue question
+// mark, its tail pointing down from the middle, its shadow to the lower right.
+constexpr const char* kBubble32[32] = {
+    "................................",
+    ".............KKKK...............",
+    ".........KKKKWWWWKKKK...........",
+    ".......KKWWWWWWWWWWWWKK.........",
+    ".....KKWWWWWWWWWWWWWWWWKK.......",
+    "....KWWWWWWWWBBBBBWWWWWWWK......",
+    "...KWWWWWWWWBBbbbBBWWWWWWWK.....",
+    "...KWWWWWWWBBbWWWBBbWWWWWgKG....",
+    "..KWWWWWWWWBBbWWWBBbWWWWWWWKG...",
+    "..KWWWWWWWWWWWWWWBBbWWWWWWgKG...",
+    "..KWWWWWWWWWWWWWBBbWWWWWWWgKGG..",
+    ".KWWWWWWWWWWWWWBBbWWWWWWWWWWKG..",
+    ".KWWWWWWWWWWWWBBbWWWWWWWWWggKG..",
+    "..KWWWWWWWWWWWBBbWWWWWWWWWgKGGG.",
+    "..KWWWWWWWWWWWbbbWWWWWWWWWgKGGG.",
+    "..KWWWWWWWWWWWWWWWWWWWWWWggKGG..",
+    "...KWWWWWWWWWWBBbWWWWWWWWgKGGG..",
+    "...KWWWWWWWWWWBBbWWWWWWWggKGGG..",
+    "....KWgWWWWWWWWWWWWWWWgggKGGG...",
+    ".....KKWgWWWWWWWWWWWgggKKGGGG...",
+    "......GKKWggWWWWWggggKKGGGGG....",
+    ".......GGKKKWWWWggKKKGGGGGG.....",
+    ".........GGGKWWggKGGGGGGG.......",
+    "...........GKWggKGGGGGG.........",
+    "............KWgKGGGG............",
+    ".............KWKGGG.............",
+    ".............KKGGG..............",
+    ".............K.GGG..............",
+    ".............K.GG...............",
+    "...............G................",
+    "...............G................",
+    "................................",
+};
+
+constexpr const char* kBubble16[16] = {
+    "......KKK.......",
+    "...KKKWWWKKK....",
+    "..KWWWBBBWWWK...",
+    ".KWWWBWWWBWWWK..",
+    ".KWWWWWWWBWWgKG.",
+    "KWWWWWWWBWWWgKG.",
+    "KWWWWWWBWWWWgKG.",
+    ".KWWWWWWWWWggKG.",
+    ".KWgWWWBWWggKGG.",
+    "..KKWgWggggKGG..",
+    "...GKKWgKKKGG...",
+    ".....GKKGGGG....",
+    "......KKG.......",
+    "......KGG.......",
+    "......KG........",
+    ".......G........",
+};
+
+// The link cursor: a two-button mouse seen from above, turned so that its
+// buttons point to the upper left, shadowed on its lower-left side; its cable
+// runs up from the buttons, along a short level stretch, into a hook at the top.
+constexpr const char* kMouse32[32] = {
+    ".....KK.........................",
+    "....K..K........................",
+    "....K...........................",
+    ".....K..........................",
+    "......KKKK......................",
+    "..........K.....................",
+    "..........K.....................",
+    "..........K.....................",
+    "..........K.....................",
+    "..........K.KKKKK...............",
+    "..........KKgWgWgKK.............",
+    "..........KKWgWgWgWKK...........",
+    ".........KgWKWgWgWgKgK..........",
+    "........GKWgWKWgWgKgWgK.........",
+    ".......GGKgWgWKWgKgWgWgK........",
+    ".......GGKWgWgWKKgWgWgWgK.......",
+    ".......GGKgWgWgKgWgWgWgWgK......",
+    ".......GGGKgWgKgWgWgWgWgWgK.....",
+    ".......GGGKWgKgWgWgWgWgWgWgK....",
+    "........GGGKKgWgWgWgWgWgWgWK....",
+    "........GGGKgWgWgWgWgWgWgWgWK...",
+    ".........GGGKgWgWgWgWgWgWgWgK...",
+    ".........GGGGKgWgWgWgWgWgWgWK...",
+    "..........GGGGKgWgWgWgWgWgWgK...",
+    "...........GGGGKgWgWgWgWgWgWK...",
+    "............GGGGKgWgWgWgWgWgK...",
+    ".............GGGGKgWgWgWgWgWK...",
+    "..............GGGGKKWgWgWgWK....",
+    "...............GGGGGKKKKKKK.....",
+    "................GGGGGGGGGG......",
+    "..................GGGGGGG.......",
+    "................................",
+};
+
+constexpr const char* kMouse16[16] = {
+    "...KK...........",
+    "..K.............",
+    "...KK...........",
+    ".....K..........",
+    ".....KKK........",
+    ".....KWgKK......",
+    "....KWKWgKKK....",
+    "...GKgWKKgWgK...",
+    "...GGKgKgWgWgK..",
+    "....GKKgWgWgWK..",
+    "....GGKWgWgWgWK.",
+    ".....GKgWgWgWgK.",
+    ".....GGKgWgWgWK.",
+    "......GGKKWgWK..",
+    ".......GGGKKK...",
+    ".........GGG....",
+};
+
+template <int Size>
+QImage fromGrid(const char* const (&rows)[Size])
 {
-    p.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    QImage image(Size, Size, QImage::Format_ARGB32);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            image.setPixel(x, y, paletteColour(rows[y][x]));
+    return image;
 }
 
 } // namespace
 
 QImage hammerIcon(int size)
 {
-    QImage img = blank();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // The raised tile: black outline with transparent corners, white top-left, dark grey bottom-right.
-    p.fillRect(1, 1, 30, 30, lightGrey);
-    pixelPen(p, black);
-    p.drawLine(1, 0, 30, 0);
-    p.drawLine(1, 31, 30, 31);
-    p.drawLine(0, 1, 0, 30);
-    p.drawLine(31, 1, 31, 30);
-    pixelPen(p, white);
-    p.drawLine(1, 1, 29, 1);
-    p.drawLine(1, 1, 1, 29);
-    p.drawLine(2, 2, 28, 2);
-    p.drawLine(2, 2, 2, 28);
-    pixelPen(p, darkGrey);
-    p.drawLine(2, 30, 30, 30);
-    p.drawLine(30, 2, 30, 30);
-    p.drawLine(3, 29, 29, 29);
-    p.drawLine(29, 3, 29, 29);
-
-    // The handle: from the lower-left corner up to the middle of the tile.
-    for (int i = 0; i < 13; ++i) {
-        const int x = 5 + i, y = 26 - i;
-        img.setPixel(x, y, black.rgb());
-        img.setPixel(x + 1, y, white.rgb());
-        img.setPixel(x + 2, y, darkYellow.rgb());
-        img.setPixel(x + 3, y, black.rgb());
-    }
-    // The head across the handle's top end, from the upper left to the claw at the right.
-    QPainterPath head;
-    head.moveTo(8, 10);
-    head.lineTo(12, 7);
-    head.lineTo(22, 12);
-    head.lineTo(26, 11);
-    head.lineTo(27, 14);
-    head.lineTo(24, 17);
-    head.lineTo(20, 15);
-    head.lineTo(11, 14);
-    head.closeSubpath();
-    p.setBrush(darkGrey);
-    pixelPen(p, black);
-    p.drawPath(head);
-    pixelPen(p, white);
-    p.drawLine(10, 9, 12, 8);
-    p.drawLine(13, 9, 20, 12);
-    // The claw hooks downward at the right end.
-    pixelPen(p, black);
-    p.drawLine(26, 14, 27, 18);
-    p.drawLine(24, 17, 25, 20);
-    p.end();
-    return sized(img, size);
+    return size == 16 ? fromGrid(kHammer16) : fromGrid(kHammer32);
 }
 
 QImage questionBubbleIcon(int size)
 {
-    QImage img = blank();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPainterPath bubble;
-    bubble.addEllipse(QRectF(2, 2, 26, 20));
-    QPainterPath tail;
-    tail.moveTo(12, 19);
-    tail.lineTo(15, 28);
-    tail.lineTo(19, 19);
-    tail.closeSubpath();
-    const QPainterPath shape = bubble.united(tail);
-    // Shadow along the lower right.
-    p.fillPath(shape.translated(2, 2), darkGrey);
-    p.fillPath(shape, white);
-    pixelPen(p, black);
-    p.drawPath(shape);
-    pixelPen(p, darkGrey);
-    p.drawArc(QRect(3, 3, 24, 18), 200 * 16, 120 * 16);
-    // The blue question mark.
-    QPen ink(blue, 3, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    p.setPen(ink);
-    p.drawArc(QRect(11, 5, 9, 8), 0, 180 * 16);
-    p.drawLine(20, 9, 16, 13);
-    p.drawLine(15, 13, 15, 15);
-    p.fillRect(14, 17, 3, 3, blue);
-    p.end();
-    return sized(img, size);
+    return size == 16 ? fromGrid(kBubble16) : fromGrid(kBubble32);
 }
 
 QImage mouseIcon(int size)
 {
-    QImage img = blank();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // The cable: from the button end up to a short level stretch, ending in a hook at the top edge.
-    pixelPen(p, black);
-    p.drawLine(9, 12, 7, 8);
-    p.drawLine(7, 8, 7, 5);
-    p.drawLine(7, 5, 12, 3);
-    p.drawLine(12, 3, 18, 3);
-    p.drawLine(18, 3, 20, 1);
-    p.drawLine(20, 1, 22, 0);
-    p.drawLine(22, 0, 23, 2);
-    // The body, tilted about 45 degrees, buttons at the upper left.
-    p.save();
-    p.translate(17, 19);
-    p.rotate(-45);
-    const QRect body(-6, -10, 12, 20);
-    p.setBrush(darkGrey);
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(body.translated(-2, 2), 4, 4); // shadow along the lower-left side
-    p.setBrush(white);
-    pixelPen(p, black);
-    p.drawRoundedRect(body, 4, 4);
-    p.drawLine(-6, -3, 5, -3); // the buttons' lower edge
-    p.drawLine(0, -10, 0, -3); // between the two buttons
-    p.restore();
-    p.end();
-    // White dithered with light grey.
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (img.pixel(x, y) == white.rgb() && (x + y) % 2 == 0)
-                img.setPixel(x, y, lightGrey.rgb());
-    return sized(img, size);
+    return size == 16 ? fromGrid(kMouse16) : fromGrid(kMouse32);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(hammerIcon(32)));
+    icon.addPixmap(QPixmap::fromImage(hammerIcon(16)));
+    return icon;
 }
 
 void addIcons(PictureBook& pictures)
