@@ -1,6 +1,6 @@
-// The self-locking paver pattern: pavers with stepped outlines in columns,
-// each column raised a quarter paver above the one to its left, so that the
-// rows climb toward the right.
+// The self-locking paver pattern: pavers with stepped outlines, each a quarter
+// paver higher than its neighbour on the left, so that the rows climb toward
+// the right.
 #include "drawings/TextureMakers.h"
 #include "drawings/TextureShapes.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr int strokesWanted = 10244;
 constexpr int columns = 32;
-constexpr int rows = 18;          // whole rows in the frame; each column holds one more at each edge, cut
+constexpr int rows = 19;          // rows across the frame's height
 constexpr int sidesPerPaver = 16; // an I shape (12 sides) whose top and bottom each step up once
 
 // The corners of one paver whose top-left corner is at (x, y): notched at both
@@ -38,25 +38,28 @@ Texture paverTexture()
     auto& strokes = t.ink(Qt::black).strokes;
     const double w = double(t.frame.width()) / columns, h = double(t.frame.height()) / rows;
     const double climb = h / 4;
-    const int pavers = columns * (rows + 2);
-    // The strokes beyond 16 a paver: a few pavers have one side drawn in two pieces.
-    int extra = strokesWanted - pavers * sidesPerPaver;
-    for (int column = 0; column < columns; ++column) {
-        const double raised = std::fmod(column * climb, h);
-        for (int row = -1; row <= rows; ++row) {
-            const auto corners = paverCorners(column * w, row * h - raised + climb, w, h, climb);
-            for (size_t i = 0; i < corners.size(); ++i) {
-                const QPointF a = corners[i], b = corners[(i + 1) % corners.size()];
-                if (extra > 0 && i == 0) {
-                    const QPointF mid = (a + b) / 2;
-                    strokes.push_back(stroke(a, mid));
-                    strokes.push_back(stroke(mid, b));
-                    --extra;
-                } else {
-                    strokes.push_back(stroke(a, b));
-                }
+    // The pavers that show in the frame: these columns and rows hold 640 of
+    // them; the strokes beyond 16 a paver are drawn by giving a few pavers
+    // one side in two pieces.
+    std::vector<std::vector<QPointF>> pavers;
+    for (int column = 0; column < columns; ++column)
+        for (int row = -1; row <= rows + columns; ++row) {
+            const double top = row * h + climb - column * climb; // of the paver's left half
+            if (top + h > 0 && top - climb < t.frame.height())
+                pavers.push_back(paverCorners(column * w, top, w, h, climb));
+        }
+    int extra = strokesWanted - int(pavers.size()) * sidesPerPaver;
+    for (const auto& corners : pavers)
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const QPointF a = corners[i], b = corners[(i + 1) % corners.size()];
+            if (extra > 0 && i == 0) {
+                const QPointF mid = (a + b) / 2;
+                strokes.push_back(stroke(a, mid));
+                strokes.push_back(stroke(mid, b));
+                --extra;
+            } else {
+                strokes.push_back(stroke(a, b));
             }
         }
-    }
     return t;
 }
