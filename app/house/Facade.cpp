@@ -72,9 +72,23 @@ QRectF shutterBeside(double centre, double towardAlong)
     return span(hinge, kWindowSill, hinge + towardAlong * kShutterWidth, kWindowHead);
 }
 
-double wallTop()
+// The lower part of a stone in shade, to round it, and a dark line of mortar under it.
+void shadeStone(QPainter& p, const Wing& wing, const QRectF& stone, Scatter& scatter)
 {
-    return kWallHeight;
+    const QRectF lower = stone.adjusted(0.03, 0.02, -0.03, -stone.height() * 0.55);
+    stipple(p, onFacade(wing, lower), 18, scatter);
+    hatchHorizontal(p, onFacade(wing, QRectF(stone.left(), stone.top(), stone.width(), 0.05)), {2, 0.3}, scatter);
+}
+
+// The joint between two stones, never quite plumb.
+void drawStoneJoint(QPainter& p, const Wing& wing, double along, double bottom, Scatter& scatter)
+{
+    const double lean = scatter.uniform(-0.04, 0.04);
+    p.save();
+    p.setTransform(facadePlane(wing));
+    p.setPen(hairline());
+    p.drawLine(QPointF(along - lean, bottom), QPointF(along + lean, bottom + kBaseCourse));
+    p.restore();
 }
 
 } // namespace
@@ -82,7 +96,7 @@ double wallTop()
 void drawWallHatching(QPainter& p, const Wing& wing)
 {
     Scatter scatter(wing.side == Side::Left ? 11u : 13u);
-    QPainterPath wall = onFacade(wing, span(0, kPlinthHeight + kLedgeHeight, wing.length, wallTop()));
+    QPainterPath wall = onFacade(wing, span(0, kPlinthHeight + kLedgeHeight, wing.length, kWallHeight));
     for (double centre : wing.windowCentres) {
         wall = wall.subtracted(onFacade(wing, surroundOf(centre)));
         wall = wall.subtracted(onFacade(wing, shutterBeside(centre, -1)));
@@ -95,24 +109,24 @@ void drawWallHatching(QPainter& p, const Wing& wing)
     // are unreliable along shared edges.)
     p.save();
     p.setClipPath(wall);
-    const QPainterPath band = onFacade(wing, span(-1, wallTop() - kEaveShadowDepth, wing.length + 1, wallTop() + 1));
+    const QPainterPath band = onFacade(wing, span(-1, kWallHeight - kEaveShadowDepth, wing.length + 1, kWallHeight + 1));
     if (wing.side == Side::Left)
         hatchVertical(p, band, {4, 0.1, 2}, scatter);
     else
         hatchHorizontal(p, band, {3, 0.2}, scatter);
     p.restore();
     p.setPen(hairline());
-    p.drawPath(onFacade(wing, span(0, 0, wing.length, wallTop())));
+    p.drawPath(onFacade(wing, span(0, 0, wing.length, kWallHeight)));
 }
 
 void drawEaveCourses(QPainter& p, const Wing& wing)
 {
     // Rows of tile ends set in mortar under the eave, each row staggered on the one below.
-    const double bottom = wallTop() - kEaveCourses * kEaveCourseHeight;
+    const double bottom = kWallHeight - kEaveCourses * kEaveCourseHeight;
     const QTransform plane = facadePlane(wing);
-    whiteOut(p, onFacade(wing, span(0, bottom, wing.length, wallTop())));
+    whiteOut(p, onFacade(wing, span(0, bottom, wing.length, kWallHeight)));
     p.save();
-    p.setClipPath(onFacade(wing, span(0, bottom, wing.length, wallTop())));
+    p.setClipPath(onFacade(wing, span(0, bottom, wing.length, kWallHeight)));
     p.setTransform(plane);
     p.setPen(hairline());
     for (int row = 0; row < kEaveCourses; ++row) {
@@ -148,7 +162,7 @@ void drawFrenchWindow(QPainter& p, const Wing& wing, double centre)
     p.setTransform(plane);
     p.setPen(hairline());
     p.drawRect(surround);
-    const double lintelThird = (surround.width()) / 3;
+    const double lintelThird = surround.width() / 3;
     p.drawLine(QPointF(surround.left() + lintelThird, kWindowHead), QPointF(surround.left() + lintelThird, surround.bottom()));
     p.drawLine(QPointF(surround.right() - lintelThird, kWindowHead), QPointF(surround.right() - lintelThird, surround.bottom()));
     for (double h = kWindowSill + kQuoinHeight; h < kWindowHead - 0.1; h += kQuoinHeight) {
@@ -214,7 +228,7 @@ void drawShutters(QPainter& p, const Wing& wing, double centre)
         const QRectF upper = span(inside.left(), middle + kShutterRail / 2, inside.right(), inside.bottom());
         p.drawRect(lower);
         p.drawRect(upper);
-        // The louvres: each slat a line, its underside a line of shadow just below.
+        // The louvres: one line for each slat's shadowed edge.
         for (const QRectF& panel : {lower, upper}) {
             for (double h = panel.top() + kLouvrePitch; h < panel.bottom() - kLouvrePitch / 3; h += kLouvrePitch)
                 p.drawLine(QPointF(panel.left(), h), QPointF(panel.right(), h));
@@ -230,10 +244,9 @@ void drawShutters(QPainter& p, const Wing& wing, double centre)
 void drawStoneBase(QPainter& p, const Wing& wing)
 {
     Scatter scatter(wing.side == Side::Left ? 43u : 47u);
-    const QTransform plane = facadePlane(wing);
     whiteOut(p, onFacade(wing, span(0, 0, wing.length, kPlinthHeight + kLedgeHeight)));
     p.save();
-    p.setTransform(plane);
+    p.setTransform(facadePlane(wing));
     p.setPen(hairline());
     // The ledge on top, the course line, the foot.
     p.drawRect(span(0, kPlinthHeight, wing.length, kPlinthHeight + kLedgeHeight));
@@ -244,27 +257,15 @@ void drawStoneBase(QPainter& p, const Wing& wing)
     // Rough stones of unequal length; each course breaks its joints on the one below.
     for (int course = 0; course < 2; ++course) {
         const double bottom = course * kBaseCourse;
-        const double top = bottom + kBaseCourse;
-        double along = course == 0 ? 0 : scatter.uniform(0.1, kShortestStone);
         double start = 0;
+        double end = course == 0 ? scatter.uniform(kShortestStone, kLongestStone) : scatter.uniform(0.1, kShortestStone);
         while (start < wing.length) {
-            const double end = std::min(wing.length, along);
-            if (end > start + 0.05) {
-                // Shade the lower part of each stone, to round it.
-                const QRectF lower = span(start + 0.03, bottom + 0.02, end - 0.03, bottom + kBaseCourse * 0.45);
-                stipple(p, onFacade(wing, lower), 18, scatter);
-                hatchHorizontal(p, onFacade(wing, span(start, bottom, end, bottom + 0.05)), {2, 0.3}, scatter);
-            }
-            if (along >= wing.length)
-                break;
-            p.save();
-            p.setTransform(plane);
-            p.setPen(hairline());
-            const double lean = scatter.uniform(-0.04, 0.04);
-            p.drawLine(QPointF(along - lean, bottom), QPointF(along + lean, top));
-            p.restore();
-            start = along;
-            along += scatter.uniform(kShortestStone, kLongestStone);
+            end = std::min(end, wing.length);
+            shadeStone(p, wing, span(start, bottom, end, bottom + kBaseCourse), scatter);
+            if (end < wing.length)
+                drawStoneJoint(p, wing, end, bottom, scatter);
+            start = end;
+            end += scatter.uniform(kShortestStone, kLongestStone);
         }
     }
 }

@@ -53,16 +53,58 @@ QPainterPath slopeInPicture(const Wing& wing)
     return path;
 }
 
-QPointF eavePoint(const Wing& wing, double along)
-{
-    return project(wingPoint(wing, along, kEaveOverhang, kEaveHeight));
-}
-
 // The shadowed side of a cover tile: light comes from the upper left of the
 // picture, and "along" runs leftward on the left wing.
 double shadowSide(const Wing& wing)
 {
     return wing.side == Side::Left ? -1.0 : 1.0;
+}
+
+double lastCourse(const Wing& wing)
+{
+    return gableAlong(wing) - 3 * kCoverHalfWidth;
+}
+
+// One course of cover tiles from the eave to the ridge, drawn in the slope's plane.
+void drawCoverCourse(QPainter& p, const Wing& wing, double along, Scatter& scatter)
+{
+    // The two edges of the course.
+    p.drawLine(QPointF(along - kCoverHalfWidth, kEaveOverhang), QPointF(along - kCoverHalfWidth, kRidgeOut));
+    p.drawLine(QPointF(along + kCoverHalfWidth, kEaveOverhang), QPointF(along + kCoverHalfWidth, kRidgeOut));
+    // The channel beside it lies in the cover's shadow.
+    const double shadow = shadowSide(wing);
+    const double channel = along + shadow * (kCoverHalfWidth + 0.04);
+    p.drawLine(QPointF(channel, kEaveOverhang), QPointF(channel, kRidgeOut));
+    if (wing.side == Side::Right) {
+        // This slope is turned from the light: its channels are darker.
+        const double deeper = channel + shadow * 0.04;
+        p.drawLine(QPointF(deeper, kEaveOverhang), QPointF(deeper, kRidgeOut));
+    }
+    // The curved lower end of each tile; the tiles are laid in rows, not quite true.
+    for (double out = kEaveOverhang - kTileRun; out > kRidgeOut; out -= kTileRun) {
+        const double lipOut = out + scatter.uniform(-0.03, 0.03);
+        QPainterPath lip;
+        lip.moveTo(along - kCoverHalfWidth, lipOut);
+        lip.quadTo(along, lipOut + 2 * kTileBulge, along + kCoverHalfWidth, lipOut);
+        p.drawPath(lip);
+    }
+}
+
+// Along the eave, the open ends of the cover tiles: small dark arches.
+void drawTileEnds(QPainter& p, const Wing& wing)
+{
+    for (double along = kFirstCourse; along < lastCourse(wing); along += kTilePitch) {
+        if (along - kCoverHalfWidth < cornerAlong(kEaveOverhang))
+            continue; // cut off by the hip
+        const Vec3 end = wingPoint(wing, along, kEaveOverhang, kEaveHeight);
+        const QPointF at = project(end);
+        const double r = kCoverHalfWidth * pixelsPerMetre(end);
+        QPainterPath hollow;
+        hollow.moveTo(at.x() - r, at.y());
+        hollow.arcTo(QRectF(at.x() - r, at.y() - 1.6 * r, 2 * r, 3.2 * r), 180, -180);
+        hollow.closeSubpath();
+        p.fillPath(hollow, Qt::black);
+    }
 }
 
 // A row of rounded capping tiles along a line, standing on it.
@@ -119,48 +161,14 @@ void drawRoofSlope(QPainter& p, const Wing& wing)
 void drawTiles(QPainter& p, const Wing& wing)
 {
     Scatter scatter(wing.side == Side::Left ? 71u : 73u);
-    const QTransform plane = roofPlane(wing);
-    const double shadow = shadowSide(wing);
     p.save();
     p.setClipPath(slopeInPicture(wing));
-    p.setTransform(plane);
+    p.setTransform(roofPlane(wing));
     p.setPen(hairline());
-    const double lastCourse = gableAlong(wing) - 3 * kCoverHalfWidth;
-    for (double along = kFirstCourse; along < lastCourse; along += kTilePitch) {
-        // The two edges of the cover course, eave to ridge.
-        p.drawLine(QPointF(along - kCoverHalfWidth, kEaveOverhang), QPointF(along - kCoverHalfWidth, kRidgeOut));
-        p.drawLine(QPointF(along + kCoverHalfWidth, kEaveOverhang), QPointF(along + kCoverHalfWidth, kRidgeOut));
-        // The channel beside it lies in the cover's shadow.
-        const double channel = along + shadow * (kCoverHalfWidth + 0.04);
-        p.drawLine(QPointF(channel, kEaveOverhang), QPointF(channel, kRidgeOut));
-        if (wing.side == Side::Right) {
-            // This slope is turned from the light: its channels are darker.
-            const double deeper = channel + shadow * 0.04;
-            p.drawLine(QPointF(deeper, kEaveOverhang), QPointF(deeper, kRidgeOut));
-        }
-        // The curved lower end of each tile; the tiles are laid in rows, not quite true.
-        for (double out = kEaveOverhang - kTileRun; out > kRidgeOut; out -= kTileRun) {
-            const double lipOut = out + scatter.uniform(-0.03, 0.03);
-            QPainterPath lip;
-            lip.moveTo(along - kCoverHalfWidth, lipOut);
-            lip.quadTo(along, lipOut + 2 * kTileBulge, along + kCoverHalfWidth, lipOut);
-            p.drawPath(lip);
-        }
-    }
+    for (double along = kFirstCourse; along < lastCourse(wing); along += kTilePitch)
+        drawCoverCourse(p, wing, along, scatter);
     p.restore();
-
-    // Along the eave, the open ends of the cover tiles: small dark arches.
-    for (double along = kFirstCourse; along < lastCourse; along += kTilePitch) {
-        if (along - kCoverHalfWidth < cornerAlong(kEaveOverhang))
-            continue;
-        const QPointF end = eavePoint(wing, along);
-        const double r = kCoverHalfWidth * pixelsPerMetre(wingPoint(wing, along, kEaveOverhang, kEaveHeight));
-        QPainterPath hollow;
-        hollow.moveTo(end.x() - r, end.y());
-        hollow.arcTo(QRectF(end.x() - r, end.y() - 1.6 * r, 2 * r, 3.2 * r), 180, -180);
-        hollow.closeSubpath();
-        p.fillPath(hollow, Qt::black);
-    }
+    drawTileEnds(p, wing);
 }
 
 void drawRidge(QPainter& p, const Wing& wing)
