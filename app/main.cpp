@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORDEL terrasse"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(hammerIcon())));
+    QApplication::setWindowIcon(programIcon());
     // Closing a window never ends the program; only the quit sequence does.
     QApplication::setQuitOnLastWindowClosed(false);
 
