@@ -55,31 +55,69 @@ private:
     QSize m_frame, m_pixels;
 };
 
-void drawInk(QPainter& painter, const TextureInk& ink, const FrameToBox& toBox)
-{
-    // A cosmetic one-pixel pen: the stroke width never follows the scale.
-    QPen pen(ink.colour, 0);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-
-    std::vector<QLine> lines;
-    std::vector<QPoint> points;
-    lines.reserve(ink.strokes.size());
-    points.reserve(ink.dots.size());
-    for (const QLine& s : ink.strokes) {
-        const QLine l(toBox(s.p1()), toBox(s.p2()));
-        if (l.p1() == l.p2())
-            points.push_back(l.p1()); // a stroke shorter than a pixel still shows
-        else
-            lines.push_back(l);
+// Strokes and dots are set pixel by pixel: one pixel wide whatever the
+// scale, both ends included, never smoothed, and quick for the ten thousand
+// strokes of the paver pattern.
+class PixelPen {
+public:
+    PixelPen(QImage& image, QColor colour)
+        : m_bits(image.bits()), m_stride(image.bytesPerLine()), m_width(image.width()), m_height(image.height()),
+          m_ink(colour.rgb())
+    {
     }
-    for (const QPoint& d : ink.dots)
-        points.push_back(toBox(d));
-    painter.drawLines(lines.data(), int(lines.size()));
-    painter.drawPoints(points.data(), int(points.size()));
+
+    void dot(int x, int y)
+    {
+        if (unsigned(x) < unsigned(m_width) && unsigned(y) < unsigned(m_height))
+            reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = m_ink;
+    }
+
+    void line(QPoint a, QPoint z)
+    {
+        const int dx = std::abs(z.x() - a.x()), dy = -std::abs(z.y() - a.y());
+        const int sx = a.x() < z.x() ? 1 : -1, sy = a.y() < z.y() ? 1 : -1;
+        int x = a.x(), y = a.y(), error = dx + dy;
+        for (;;) {
+            dot(x, y);
+            if (x == z.x() && y == z.y())
+                return;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+
+private:
+    uchar* m_bits;
+    qsizetype m_stride;
+    int m_width, m_height;
+    QRgb m_ink;
+};
+
+void drawStrokesAndDots(QImage& image, const TextureInk& ink, const FrameToBox& toBox)
+{
+    PixelPen pen(image, ink.colour);
+    for (const QLine& s : ink.strokes)
+        pen.line(toBox(s.p1()), toBox(s.p2()));
+    for (const QPoint& d : ink.dots) {
+        const QPoint p = toBox(d);
+        pen.dot(p.x(), p.y());
+    }
+}
+
+// The mesh pictures' circles and filled shapes, with a one-pixel pen.
+void drawShapes(QPainter& painter, const TextureInk& ink, const FrameToBox& toBox)
+{
+    painter.setPen(QPen(ink.colour, 0));
+    painter.setBrush(Qt::NoBrush);
     for (const QRect& r : ink.rings)
         painter.drawEllipse(toBox(r));
-
     painter.setBrush(ink.colour);
     for (const QPolygon& shape : ink.fills) {
         QPolygon mapped;
@@ -99,10 +137,14 @@ QImage renderTexture(const Texture& texture, QSize pixels)
     image.fill(Qt::transparent);
     if (pixels.isEmpty() || texture.frame.isEmpty())
         return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     const FrameToBox toBox(texture.frame, pixels);
-    for (const TextureInk& ink : texture.inks)
-        drawInk(painter, ink, toBox);
+    for (const TextureInk& ink : texture.inks) {
+        if (!ink.rings.empty() || !ink.fills.empty() || !ink.discs.empty()) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            drawShapes(painter, ink, toBox);
+        }
+        drawStrokesAndDots(image, ink, toBox);
+    }
     return image;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 std::vector<int> splitCount(int total, int parts, int least, int most, Scatter& scatter)
 {
@@ -43,28 +42,28 @@ std::vector<QPoint> stoneCorners(QPointF centre, double rx, double ry, int sides
 std::vector<QPoint> scatterDots(QSize frame, int count, Scatter& scatter)
 {
     // Spacing: about a third of the mean distance between dots, which leaves
-    // room enough for random placing to find free spots quickly.
+    // room enough for random placing to find free spots quickly. No two dots
+    // are nearer than the spacing across and down, so a square cell of that
+    // side holds at most one dot.
     const int spacing = std::max(1, int(0.3 * std::sqrt(double(frame.width()) * frame.height() / count)));
-    std::map<std::pair<int, int>, std::vector<QPoint>> cells;
+    const int columns = frame.width() / spacing + 1, rows = frame.height() / spacing + 1;
+    std::vector<int> cellDot(size_t(columns) * size_t(rows), -1); // index of the dot in each cell
+    std::vector<QPoint> dots;
     auto crowded = [&](QPoint p) {
         const int cx = p.x() / spacing, cy = p.y() / spacing;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const auto it = cells.find({cx + dx, cy + dy});
-                if (it == cells.end())
-                    continue;
-                for (const QPoint& q : it->second)
-                    if (std::abs(q.x() - p.x()) < spacing && std::abs(q.y() - p.y()) < spacing)
-                        return true;
+        for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); ++y)
+            for (int x = std::max(0, cx - 1); x <= std::min(columns - 1, cx + 1); ++x) {
+                const int i = cellDot[size_t(y) * size_t(columns) + size_t(x)];
+                if (i >= 0 && std::abs(dots[size_t(i)].x() - p.x()) < spacing && std::abs(dots[size_t(i)].y() - p.y()) < spacing)
+                    return true;
             }
         return false;
     };
-    std::vector<QPoint> dots;
     while (int(dots.size()) < count) {
         const QPoint p(scatter.below(frame.width()), scatter.below(frame.height()));
         if (crowded(p))
             continue;
-        cells[{p.x() / spacing, p.y() / spacing}].push_back(p);
+        cellDot[size_t(p.y() / spacing) * size_t(columns) + size_t(p.x() / spacing)] = int(dots.size());
         dots.push_back(p);
     }
     return dots;
