@@ -5,6 +5,7 @@
 #include "app/framework/Desktop.h"
 #include "drawings/Drawings.h"
 #include "guides/Guides.h"
+#include "printing/Printing.h"
 #include "sheets/Sheets.h"
 #include "ui/Icons.h"
 
@@ -15,5 +16,6 @@ void installProgram(Desktop& desktop)
     bindShell(desktop);
     bindGuides(desktop);
     bindSheets(desktop);
+    bindPrinting(desktop);
     bindDrawings(desktop);
 }

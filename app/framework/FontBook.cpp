@@ -100,8 +100,12 @@ private:
     mutable QHash<quint64, QImage> m_cache;
 };
 
-// On paper: a bitmap face's metrics, drawn with a scalable face of like widths,
-// each character at the place the bitmap face gives it.
+// On paper: a bitmap face's metrics, drawn with a scalable face of like widths.
+// (A bitmap face has no outlines: a PDF or printer driver gets empty glyphs.)
+// Each word starts where the bitmap face puts it and is stretched or narrowed
+// to the width it takes there, so that lines keep their screen layout while the
+// letters keep the scalable face's own spacing, and the word stays one piece
+// of text on the page.
 class PaperFace : public Face {
 public:
     PaperFace(const Face& screen, QFont scalable) : m_screen(screen), m_scalable(std::move(scalable)) {}
@@ -115,11 +119,27 @@ public:
         p.save();
         p.setFont(m_scalable);
         p.setPen(colour);
+        const QFontMetricsF onDevice(m_scalable, p.device());
+        const double baseline = topLeft.y() + m_screen.ascent();
         int x = topLeft.x();
-        for (QChar c : text) {
-            if (c != QLatin1Char(' '))
-                p.drawText(QPointF(x, topLeft.y() + m_screen.ascent()), QString(c));
-            x += advance(c);
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i] == QLatin1Char(' ')) {
+                x += advance(text[i++]);
+                continue;
+            }
+            const qsizetype start = i;
+            int width = 0;
+            for (; i < text.size() && text[i] != QLatin1Char(' '); ++i)
+                width += advance(text[i]);
+            const QString word = text.mid(start, i - start).toString();
+            const double natural = onDevice.horizontalAdvance(word);
+            p.save();
+            p.translate(x, baseline);
+            if (natural > 0)
+                p.scale(width / natural, 1.0);
+            p.drawText(QPointF(0, 0), word);
+            p.restore();
+            x += width;
         }
         p.restore();
     }
