@@ -20,6 +20,9 @@ const QString magenta = QStringLiteral("&H00FF00FF&");
 const QString orange = QStringLiteral("&H000080FF&");
 const QString lightOrange = QStringLiteral("&H0080C0FF&");
 const QString palePeach = QStringLiteral("&H00C0E0FF&");
+const QString brown = QStringLiteral("&H000040C0&");
+const QString darkGrey = QStringLiteral("&H00808080&");
+const QString lightGrey = QStringLiteral("&H00C0C0C0&");
 
 std::string look(const QString& colour, int width, LineStyle style = LineStyle::Solid)
 {
@@ -80,6 +83,42 @@ const PageMakeUp makeUps[] = {
      13, 0, false},
     {"Form45", {{look(black, 2), 43}, {look(black, 1), 17}, {look(black, 1, dashDot), 3}, {look(red, 1), 1}}, 4, 0,
      false},
+    {"Form26",
+     {{look(black, 2), 85}, {look(brown, 1), 48}, {look(black, 1), 33}, {look(blue, 1), 5}, {look(black, 3), 2},
+      {look(black, 1, dashDot), 3}},
+     5, 0, true},
+    {"Form27",
+     {{look(orange, 1), 37}, {look(black, 2), 27}, {look(black, 1), 11}, {look(magenta, 1), 9},
+      {look(lightOrange, 1), 5}, {look(black, 1, dashDot), 2}},
+     7, 2, true},
+    {"Form12",
+     {{look(orange, 2), 28}, {look(lightOrange, 2), 27}, {look(black, 1), 14}, {look(black, 1, dashDot), 4}},
+     5, 0, false},
+    {"Form28",
+     {{look(black, 2), 89}, {look(brown, 1), 74}, {look(black, 1), 29}, {look(blue, 2), 4}, {look(black, 3), 2},
+      {look(black, 1, dashDot), 3}, {look(blue, 1), 1}},
+     5, 12, true},
+    {"Form29",
+     {{look(orange, 1), 38}, {look(black, 2), 24}, {look(black, 1), 14}, {look(magenta, 1), 10},
+      {look(darkGrey, 2), 9}, {look(lightOrange, 1), 3}, {look(black, 1, dashDot), 2}, {look(black, 4), 1}},
+     9, 2, true},
+    {"Form16",
+     {{look(brown, 2), 12}, {look(black, 1), 11}, {look(black, 2), 7}, {look(darkGrey, 1, dot), 7},
+      {look(darkGrey, 2), 5}, {look(black, 1, dashDot), 4}},
+     6, 0, false},
+    {"Form15",
+     {{look(black, 1), 24}, {look(orange, 1), 17}, {look(black, 2), 14}, {look(darkGrey, 1), 6}, {look(blue, 2), 4},
+      {look(lightOrange, 1), 2}, {look(orange, 3), 1}},
+     14, 7, false},
+    {"Form30",
+     {{look(orange, 1), 18}, {look(black, 1), 17}, {look(darkGrey, 1), 6}, {look(black, 2), 4},
+      {look(black, 1, dashDot), 3}, {look(darkGrey, 2), 2}, {look(orange, 3), 1}, {look(lightGrey, 2), 1},
+      {look(lightOrange, 1), 1}},
+     9, 7, false},
+    {"Form14",
+     {{look(black, 2), 56}, {look(brown, 1), 41}, {look(darkGrey, 2), 24}, {look(black, 1), 6}, {look(black, 5), 3},
+      {look(black, 1, dot), 1}},
+     8, 0, false},
 };
 
 class SlabGroundPagesTest : public DesktopTest {
@@ -153,6 +192,10 @@ TEST_F(SlabGroundPagesTest, EveryLinkOpensItsTarget)
         {"Form24", {QStringLiteral("Label2"), 1}, "Form31"},    {"Form24", {QStringLiteral("Label4"), -1}, "Form9"},
         {"Form24", {QStringLiteral("Label7"), -1}, "Form25"},   {"Form24", {QStringLiteral("Label6"), -1}, "Form35"},
         {"Form35", {QStringLiteral("Label9"), -1}, "Form25"},   {"Form35", {QStringLiteral("Label10"), -1}, "Form45"},
+        {"Form26", {QStringLiteral("Label5"), -1}, "Form27"},   {"Form26", {QStringLiteral("Label6"), -1}, "Form27"},
+        {"Form26", {QStringLiteral("Label4"), -1}, "Form12"},   {"Form28", {QStringLiteral("Label2"), -1}, "Form29"},
+        {"Form28", {QStringLiteral("Label5"), -1}, "Form29"},   {"Form28", {QStringLiteral("Label4"), -1}, "Form16"},
+        {"Form15", {QStringLiteral("Label3"), -1}, "Form30"},
     };
     for (const Link& link : links) {
         const QString page = QString::fromLatin1(link.page);
