@@ -209,33 +209,9 @@ TEST_F(DrawingPagesTest, EveryPageClosesByItsButtonAndItsLinksOpenTheirTargets)
     }
 }
 
-// Stand-ins for the pages that background clicks close, and for the two
-// pages clicked: a title label, a grass tile, and a line over the bare background.
+// Background clicks on the two plans, at places the pages give in twips.
 class BackgroundClickTest : public DrawingPagesTest {
 protected:
-    void SetUp() override
-    {
-        DrawingPagesTest::SetUp();
-        for (int n : {9, 23, 25, 31, 35, 45, 46})
-            standIn(form(n), QString());
-        for (int n : {22, 24})
-            standIn(form(n), QStringLiteral(R"js(
-              {"kind": "figure", "figure": "closeButton", "name": "Command1", "at": [4500, 2500]},
-              {"kind": "figure", "figure": "textureBoxes", "name": "Picture3", "picture": "texture.grassTile", "boxes": [[0, 120, 1440, 1215, 495]]},
-              {"kind": "figure", "figure": "pageTitle", "name": "Underline", "label": "Label1", "rect": [1800, 2400, 2000, 375], "caption": "Vue de dessus", "underline": [1800, 3600]},
-              {"kind": "figure", "figure": "houseWall", "name": "Wall", "face": [480, 5000, 960], "door": [2000, 3000], "outer": [[720], [600]], "hatch": [[720, 2000], [3240, 5000]], "breaks": [[480, 1440, 240], [5000, 1440, 240]]}
-            )js"));
-    }
-
-    void standIn(const QString& name, const QString& controls)
-    {
-        const QString json = QStringLiteral(R"js({"name": "%1", "inner": [600, 600, 6000, 3000], "backColor": "&H00FFFFFF&", "controls": [%2]})js")
-                                 .arg(name, controls);
-        desktop.layouts().addDerived(name, [this, json, name](const LayoutCatalogue&) {
-            return LayoutLoader(&desktop.layouts().figures()).load(json.toUtf8(), name);
-        });
-    }
-
     void clickAtTwips(const QString& window, int x, int y)
     {
         QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(QPoint(x, y)));
@@ -252,37 +228,44 @@ protected:
 TEST_F(BackgroundClickTest, Form22ClosesItsSectionOnlyOnBareBackgroundOrOnALine)
 {
     showAll({22, 23, 46});
-    clickAtTwips(form(22), 2400, 2600); // the title
-    clickAtTwips(form(22), 600, 1700);  // a grass tile
+    clickAtTwips(form(22), 3000, 6600); // the title
+    clickAtTwips(form(22), 5300, 800);  // "Seuil"
+    clickAtTwips(form(22), 600, 1600);  // a grass tile
     EXPECT_TRUE(open(23));
     clickAtTwips(form(22), 1000, 960); // the wall face, a line over the background
     EXPECT_FALSE(open(23));
     EXPECT_TRUE(open(46)) << "the page opened by Terrassement stays";
-    EXPECT_TRUE(open(22));
-    clickAtTwips(form(22), 5500, 1800); // again, on white: nothing left to close
+
+    desktop.show(form(23));
+    clickAtTwips(form(22), 4920, 300); // the cut line
+    EXPECT_FALSE(open(23));
+    clickAtTwips(form(22), 1000, 300); // again, on white: nothing left to close
     EXPECT_TRUE(open(22));
     EXPECT_TRUE(open(46));
 }
 
 TEST_F(BackgroundClickTest, Form24ClosesBothDetailsWhoeverOpenedThem)
 {
-    showAll({24, 31, 9, 35, 45, 25});
-    clickAtTwips(form(24), 5500, 1800);
+    showAll({24, 31, 9, 35});
+    desktop.dispatch(Event{EventKind::Click, form(35), {QStringLiteral("Label9"), -1}, 0}); // "Renfort" opens Form25
+    desktop.show(form(45));
+    ASSERT_TRUE(open(25));
+    clickAtTwips(form(24), 1000, 300);
     EXPECT_FALSE(open(9));
     EXPECT_FALSE(open(25));
     for (int n : {24, 31, 35, 45})
         EXPECT_TRUE(open(n)) << n;
 }
 
-TEST_F(BackgroundClickTest, Form24WithNeitherDetailOpenOrOnlyOneChangesNothingElse)
+TEST_F(BackgroundClickTest, Form24WithNeitherDetailOpenOrOnlyOneClosesNothingElse)
 {
     showAll({24, 31});
     const QStringList before = desktop.loadedNames();
-    clickAtTwips(form(24), 5500, 1800);
+    clickAtTwips(form(24), 1000, 300);
     EXPECT_EQ(desktop.loadedNames(), before);
 
     showAll({25});
-    clickAtTwips(form(24), 1000, 960);
+    clickAtTwips(form(24), 1000, 960); // the wall face
     EXPECT_EQ(desktop.loadedNames(), before);
 }
 
