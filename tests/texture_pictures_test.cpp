@@ -195,6 +195,20 @@ TEST(TexturePictures, EachBoxSizeIsDrawnOnceAndReused)
     EXPECT_EQ(made, 1);
 }
 
+// A window resized by hand redraws its background at every size it passes
+// through; the renderings kept stay within the budget, the sizes in use stay.
+TEST(TexturePictures, RenderingsKeptStayWithinTheirBudget)
+{
+    TexturePicture picture([] { return make(QStringLiteral("texture.soilA")); });
+    const qint64 pageBox = picture.rendered(QSize(81, 40)).cacheKey();
+    for (int width = 700; width < 900; width += 4) {
+        picture.rendered(QSize(width, 500));
+        picture.rendered(QSize(81, 40)); // the page's boxes are drawn again with every resize
+    }
+    EXPECT_LE(picture.cachedSizes(), 1 + int(TexturePicture::budgetBytes / (700 * 500 * 4)));
+    EXPECT_EQ(picture.rendered(QSize(81, 40)).cacheKey(), pageBox) << "the size drawn with every resize stays";
+}
+
 TEST(TexturePictures, BitmapsHaveTheirSizeAndGreenOnWhite)
 {
     const QImage tuft = grassTuftBitmap(), lawn = lawnBitmap();
