@@ -15,7 +15,7 @@ public:
 
 // Prints the inner area of a window on one page of the system's default
 // printer, as a job named `jobName`. Throws PrintError when there is no
-// default printer or the printer does not take the job.
+// default printer, or when the printer does not take or refuses the job.
 void printOnDefaultPrinter(const Window& window, const WindowRenderer& renderer, const QString& jobName);
 
 // Prints the inner area of a window on one page of `printer`. The image is

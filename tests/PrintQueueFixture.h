@@ -28,6 +28,12 @@ protected:
         DesktopTest::SetUp();
         before = pdfsIn(folder);
     }
+    void TearDown() override
+    {
+        for (const QString& pdf : printed)
+            QFile::remove(pdf);
+        DesktopTest::TearDown();
+    }
 
     static QSet<QString> pdfsIn(const QString& folder)
     {
@@ -37,15 +43,17 @@ protected:
 
     // The PDF of the job printed since the test began whose file name holds
     // `fragment` (the queue names files after the job), once it is complete.
-    QString waitForPdf(const QString& fragment, int timeoutMs = 60000) const
+    QString waitForPdf(const QString& fragment, int timeoutMs = 60000)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             for (const QString& name : pdfsIn(folder) - before) {
                 const QString path = QDir(folder).filePath(name);
-                if (name.contains(fragment) && isCompletePdf(path))
+                if (name.contains(fragment) && isCompletePdf(path)) {
+                    printed << path;
                     return path;
+                }
             }
             QThread::msleep(100);
         }
@@ -84,4 +92,5 @@ protected:
     std::optional<DefaultPrinterForTest> defaultPrinter;
     QString folder;
     QSet<QString> before;
+    QStringList printed; // removed when the test ends
 };

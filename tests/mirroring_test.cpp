@@ -66,7 +66,7 @@ TEST_F(MirroringTest, ResultsReachTheCopyInTheOrderTheSheetWritesThem)
 
 TEST_F(MirroringTest, TextsAreCopiedUnchanged)
 {
-    for (const QString text : {QStringLiteral("abc"), QStringLiteral(" 1 250 "), QStringLiteral("12,5"), QString()}) {
+    for (const QString& text : {QStringLiteral("abc"), QStringLiteral(" 1 250 "), QStringLiteral("12,5"), QString()}) {
         desktop.setText(QStringLiteral("Form18"), key("txtcim"), QStringLiteral("x"));
         desktop.setText(QStringLiteral("Form18"), key("txtcim"), text);
         EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("txtcim")), text);
@@ -85,10 +85,12 @@ TEST_F(MirroringTest, EveryBindingReachesItsOwnCopyOnly)
             desktop.setText(table.sheet, {name, -1}, text);
             EXPECT_EQ(desktop.text(table.copy, {name, -1}), text);
         }
-        for (const MirrorTable& other : tables)
-            if (other.copy != table.copy && desktop.exists(other.copy))
-                for (const QString& name : other.boundControls())
-                    EXPECT_FALSE(desktop.text(other.copy, {name, -1}).startsWith(table.sheet));
+        for (const MirrorTable& other : tables) {
+            if (other.copy == table.copy || !desktop.exists(other.copy))
+                continue;
+            for (const QString& name : other.boundControls())
+                EXPECT_FALSE(desktop.text(other.copy, {name, -1}).startsWith(table.sheet));
+        }
     }
     // A material name of the slab sheet is not bound: its twin keeps its caption.
     desktop.setText(QStringLiteral("Form18"), key("Label8"), QStringLiteral("autre"));

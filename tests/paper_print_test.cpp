@@ -40,9 +40,13 @@ protected:
 TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
 {
     const MirrorTable& table = GetParam();
+    // A different number in every box and cell, as a sheet would write them.
     int n = 0;
-    for (const QString& control : table.inputBoxes() + table.resultCells())
-        desktop.setText(table.copy, {control, -1}, QStringLiteral("%1.%2").arg(++n).arg(n * 7 % 100, 2, 10, QLatin1Char('0')));
+    for (const QString& control : table.inputBoxes() + table.resultCells()) {
+        ++n;
+        desktop.setText(table.copy, {control, -1},
+                        QStringLiteral("%1.%2").arg(n).arg(n * 7 % 100, 2, 10, QLatin1Char('0')));
+    }
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("copy.pdf"));

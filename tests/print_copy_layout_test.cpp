@@ -49,10 +49,12 @@ TEST_F(PrintCopyLayoutTest, EachCopyIsItsSheetLaidOutForPaper)
             EXPECT_EQ(c.font, original.font) << name;
             EXPECT_EQ(c.rect.size(), original.rect.size()) << name;
             EXPECT_EQ(c.centred, original.centred) << name;
-            if (c.kind == ControlKind::Line)
+            if (c.kind == ControlKind::Line) {
                 EXPECT_EQ(c.foreColor, black) << name;
-            if (c.kind == ControlKind::TextBox)
+            }
+            if (c.kind == ControlKind::TextBox) {
                 EXPECT_FALSE(c.border) << name;
+            }
             if (table.resultCells().contains(c.key.name)) {
                 EXPECT_EQ(original.caption, QStringLiteral("00.00")) << name;
                 EXPECT_TRUE(c.caption.isEmpty()) << name;
