@@ -20,6 +20,7 @@ const QString magenta = QStringLiteral("&H00FF00FF&");
 const QString orange = QStringLiteral("&H000080FF&");
 const QString lightOrange = QStringLiteral("&H0080C0FF&");
 const QString palePeach = QStringLiteral("&H00C0E0FF&");
+const QString darkBlue = QStringLiteral("&H00C00000&");
 const QString brown = QStringLiteral("&H000040C0&");
 const QString darkGrey = QStringLiteral("&H00808080&");
 const QString lightGrey = QStringLiteral("&H00C0C0C0&");
@@ -83,6 +84,34 @@ const PageMakeUp makeUps[] = {
      13, 0, false},
     {"Form45", {{look(black, 2), 43}, {look(black, 1), 17}, {look(black, 1, dashDot), 3}, {look(red, 1), 1}}, 4, 0,
      false},
+    {"Form33",
+     {{look(black, 2), 85}, {look(black, 1), 31}, {look(blue, 1), 7}, {look(black, 1, dashDot), 4}, {look(black, 3), 3}},
+     5, 1, true},
+    {"Form34",
+     {{look(black, 2), 27}, {look(orange, 1), 25}, {look(magenta, 1), 18}, {look(black, 1), 13},
+      {look(lightOrange, 1), 2}, {look(black, 1, dashDot), 2}},
+     9, 2, false},
+    {"Form11",
+     {{look(black, 1), 15}, {look(black, 2), 15}, {look(black, 1, dot), 12}, {look(lightGrey, 2), 3},
+      {look(black, 1, dashDot), 2}, {look(lightGrey, 4), 1}, {look(lightGrey, 1, dot), 1}},
+     7, 31, false},
+    {"Form41",
+     {{look(black, 2), 86}, {look(black, 1), 31}, {look(black, 1, dashDot), 4}, {look(black, 3), 4}, {look(blue, 1), 3},
+      {look(blue, 3), 1}, {look(darkBlue, 3), 1}, {look(black, 2, dot), 1}},
+     5, 13, false},
+    {"Form36",
+     {{look(orange, 1), 37}, {look(black, 2), 24}, {look(black, 1), 20}, {look(lightGrey, 2), 10},
+      {look(magenta, 1), 10}, {look(darkGrey, 2), 4}, {look(black, 3), 2}, {look(black, 1, dashDot), 2},
+      {look(lightOrange, 1), 1}},
+     9, 2, false},
+    {"Form40",
+     {{look(black, 2), 7}, {look(lightGrey, 1, dot), 7}, {look(lightGrey, 2), 5}, {look(black, 1), 5},
+      {look(black, 1, dashDot), 4}},
+     3, 15, false},
+    {"Form13",
+     {{look(orange, 1), 37}, {look(black, 1), 19}, {look(magenta, 1), 10}, {look(darkGrey, 2), 4},
+      {look(black, 1, dashDot), 2}, {look(lightOrange, 1), 1}, {look(black, 2), 1}},
+     6, 1, false},
     {"Form26",
      {{look(black, 2), 85}, {look(brown, 1), 48}, {look(black, 1), 33}, {look(blue, 1), 5}, {look(black, 3), 2},
       {look(black, 1, dashDot), 3}},
@@ -167,9 +196,12 @@ TEST_F(SlabGroundPagesTest, EachPageStoresCloseButtonThenPictureBoxesThenItsDraw
         }
         EXPECT_EQ(labels, m.labels) << m.page;
         EXPECT_EQ(pictures, m.pictures) << m.page;
-        ASSERT_EQ(buttons, 1) << m.page;
+        // Form13 closes by Command2; its second "Fermer" lies out of sight below the page.
+        const bool stepHeight = std::string(m.page) == "Form13";
+        ASSERT_EQ(buttons, stepHeight ? 2 : 1) << m.page;
         const ControlSpec& close = spec.controls.front();
-        EXPECT_EQ(close.key, (ControlKey{QStringLiteral("Command1"), -1})) << m.page;
+        EXPECT_EQ(close.key, (ControlKey{stepHeight ? QStringLiteral("Command2") : QStringLiteral("Command1"), -1}))
+            << m.page;
         EXPECT_EQ(close.caption, QStringLiteral("Fermer")) << m.page;
         EXPECT_EQ(close.rect.size(), QSize(1095, 375)) << m.page;
         EXPECT_EQ(close.font.bold(), m.boldClose) << m.page;
@@ -192,6 +224,9 @@ TEST_F(SlabGroundPagesTest, EveryLinkOpensItsTarget)
         {"Form24", {QStringLiteral("Label2"), 1}, "Form31"},    {"Form24", {QStringLiteral("Label4"), -1}, "Form9"},
         {"Form24", {QStringLiteral("Label7"), -1}, "Form25"},   {"Form24", {QStringLiteral("Label6"), -1}, "Form35"},
         {"Form35", {QStringLiteral("Label9"), -1}, "Form25"},   {"Form35", {QStringLiteral("Label10"), -1}, "Form45"},
+        {"Form33", {QStringLiteral("Label2"), 0}, "Form34"},    {"Form33", {QStringLiteral("Label2"), 1}, "Form34"},
+        {"Form33", {QStringLiteral("Label7"), -1}, "Form11"},   {"Form41", {QStringLiteral("Label2"), -1}, "Form36"},
+        {"Form41", {QStringLiteral("Label5"), -1}, "Form36"},   {"Form41", {QStringLiteral("Label4"), -1}, "Form40"},
         {"Form26", {QStringLiteral("Label5"), -1}, "Form27"},   {"Form26", {QStringLiteral("Label6"), -1}, "Form27"},
         {"Form26", {QStringLiteral("Label4"), -1}, "Form12"},   {"Form28", {QStringLiteral("Label2"), -1}, "Form29"},
         {"Form28", {QStringLiteral("Label5"), -1}, "Form29"},   {"Form28", {QStringLiteral("Label4"), -1}, "Form16"},
