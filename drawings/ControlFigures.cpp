@@ -22,9 +22,7 @@ QJsonArray linkFigure(const QJsonObject& figure)
     const FigureParams params(figure, {"rect", "caption", "points", "italic"});
     QJsonObject label = FigureOutput::label(nameOf(figure), params.rect("rect"), params.text("caption"));
     label.insert(QStringLiteral("foreColor"), pageColour::blue);
-    label.insert(QStringLiteral("font"), QStringLiteral("MS Sans Serif %1 bold%2")
-                                             .arg(params.real("points", 9.75))
-                                             .arg(params.flag("italic", true) ? QStringLiteral(" italic") : QString()));
+    label.insert(QStringLiteral("font"), sansSerif(params.real("points", 9.75), true, params.flag("italic", true)));
     label.insert(QStringLiteral("cursor"), QStringLiteral("link"));
     FigureOutput out(figure);
     out.control(label);
@@ -38,8 +36,7 @@ QJsonArray nailMarkFigure(const QJsonObject& figure)
     const double points = params.real("points", 24);
     QJsonObject label = FigureOutput::label(nameOf(figure), params.rect("rect"), params.text("caption"));
     label.insert(QStringLiteral("foreColor"), pageColour::red);
-    label.insert(QStringLiteral("font"),
-                 QStringLiteral("MS Sans Serif %1%2").arg(points).arg(points == 24 ? QString() : QStringLiteral(" bold")));
+    label.insert(QStringLiteral("font"), sansSerif(points, points != 24));
     FigureOutput out(figure);
     out.control(label);
     return out.controls();
@@ -54,8 +51,7 @@ QJsonArray closeButtonFigure(const QJsonObject& figure)
                        {QStringLiteral("name"), key.name},
                        {QStringLiteral("rect"), QJsonArray{at.x(), at.y(), 1095, 375}},
                        {QStringLiteral("caption"), QStringLiteral("Fermer")},
-                       {QStringLiteral("font"), params.flag("bold", false) ? QStringLiteral("MS Sans Serif 9.75 bold")
-                                                                           : QStringLiteral("MS Sans Serif 9.75")},
+                       {QStringLiteral("font"), sansSerif(9.75, params.flag("bold", false))},
                        {QStringLiteral("tab"), 0}};
     if (key.index >= 0)
         button.insert(QStringLiteral("index"), key.index);

@@ -62,3 +62,11 @@ QJsonArray rectArray(const QRect& r)
 {
     return QJsonArray{r.left(), r.top(), r.width(), r.height()};
 }
+
+QString sansSerif(double points, bool bold, bool italic)
+{
+    return QStringLiteral("MS Sans Serif %1%2%3")
+        .arg(points)
+        .arg(bold ? QStringLiteral(" bold") : QString())
+        .arg(italic ? QStringLiteral(" italic") : QString());
+}

@@ -51,3 +51,6 @@ private:
 };
 
 QJsonArray rectArray(const QRect& r);
+
+// The pages' one face, as layouts write fonts: "MS Sans Serif 9.75 bold italic".
+QString sansSerif(double points, bool bold, bool italic = false);

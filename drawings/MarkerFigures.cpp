@@ -9,11 +9,6 @@
 
 namespace {
 
-QString sansSerif(double points, bool bold)
-{
-    return QStringLiteral("MS Sans Serif %1%2").arg(points).arg(bold ? QStringLiteral(" bold") : QString());
-}
-
 QJsonArray pageTitleFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"label", "rect", "caption", "underline", "points", "drop"});

@@ -1,13 +1,6 @@
 #include "drawings/TextureMakers.h"
 #include "drawings/TextureShapes.h"
 
-#include "app/framework/Colour.h"
-
-QColor pictureColour(const QString& text)
-{
-    return colour::parse(text).value_or(Qt::black);
-}
-
 Texture speckleTexture(QSize frame, int dots, const QString& colour, unsigned seed)
 {
     Scatter scatter(seed);

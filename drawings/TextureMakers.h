@@ -37,6 +37,3 @@ Texture meshWireTexture();
 // GrassBitmaps.cpp: the two bitmaps, drawn one pixel to one pixel.
 QImage grassTuftBitmap();
 QImage lawnBitmap();
-
-// A colour as the pictures' descriptions give it, "&H00BBGGRR&".
-QColor pictureColour(const QString& text);

@@ -3,6 +3,7 @@
 #include "drawings/Texture.h"
 
 #include <QPointF>
+#include <QString>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -23,6 +24,9 @@ public:
 private:
     std::mt19937 m_engine;
 };
+
+// A colour as the pictures' descriptions give it, "&H00BBGGRR&".
+QColor pictureColour(const QString& text);
 
 // Splits `total` into `parts` whole numbers between `least` and `most`, about
 // equal but not all the same (stones of differing side counts).

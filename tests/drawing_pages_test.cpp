@@ -140,10 +140,8 @@ TEST_F(DrawingPagesTest, LinesHeldByATextureBoxAreClippedByIt)
     for (int x = 0; x < 200; ++x) {
         const bool inBox = x >= 50 && x < 150;
         EXPECT_EQ(page.pixel(x, heldRow) | 0xFF000000, inBox ? blue : qRgb(255, 255, 255)) << x;
-        if (inBox)
-            EXPECT_NE(page.pixel(x, underRow) | 0xFF000000, red) << x;
-        else
-            EXPECT_EQ(page.pixel(x, underRow) | 0xFF000000, red) << x;
+        const bool lineShows = (page.pixel(x, underRow) | 0xFF000000) == red;
+        EXPECT_EQ(lineShows, !inBox) << x << ": the page's line is hidden where the box lies over it";
     }
 }
 

@@ -24,6 +24,7 @@ const QString darkBlue = QStringLiteral("&H00C00000&");
 const QString brown = QStringLiteral("&H000040C0&");
 const QString darkGrey = QStringLiteral("&H00808080&");
 const QString lightGrey = QStringLiteral("&H00C0C0C0&");
+const QString charcoal = QStringLiteral("&H00404040&");
 
 std::string look(const QString& colour, int width, LineStyle style = LineStyle::Solid)
 {
@@ -148,6 +149,44 @@ const PageMakeUp makeUps[] = {
      {{look(black, 2), 56}, {look(brown, 1), 41}, {look(darkGrey, 2), 24}, {look(black, 1), 6}, {look(black, 5), 3},
       {look(black, 1, dot), 1}},
      8, 0, false},
+    {"Form51",
+     {{look(black, 1), 31}, {look(blue, 2), 6}, {look(black, 1, dashDot), 4}, {look(orange, 3), 4},
+      {look(black, 3), 2}, {look(black, 2), 1}, {look(blue, 1), 1}},
+     5, 30, false},
+    {"Form52",
+     {{look(orange, 1), 48}, {look(magenta, 1), 15}, {look(black, 1), 10}, {look(lightOrange, 1), 4},
+      {look(black, 1, dashDot), 2}, {look(black, 2), 1}},
+     5, 11, false},
+    {"Form53",
+     {{look(magenta, 1), 15}, {look(black, 1), 10}, {look(lightOrange, 1), 5}, {look(lightOrange, 1, dot), 3},
+      {look(black, 1, dashDot), 3}},
+     6, 24, false},
+    {"Form47",
+     {{look(black, 1), 31}, {look(blue, 2), 6}, {look(black, 1, dashDot), 4}, {look(orange, 2), 4},
+      {look(orange, 3), 3}, {look(black, 3), 2}, {look(blue, 1), 1}, {look(black, 2), 1}},
+     5, 30, true},
+    {"Form50",
+     {{look(orange, 1), 48}, {look(black, 1), 20}, {look(magenta, 1), 20}, {look(lightOrange, 1), 6},
+      {look(black, 1, dashDot), 2}, {look(black, 2), 1}},
+     8, 11, false},
+    {"Form49",
+     {{look(magenta, 1), 20}, {look(black, 1), 10}, {look(lightOrange, 1), 8}, {look(lightOrange, 1, dot), 8},
+      {look(black, 1, dashDot), 3}},
+     7, 32, false},
+    {"Form54",
+     {{look(black, 1), 66}, {look(blue, 2), 5}, {look(orange, 2), 5}, {look(black, 1, dashDot), 4},
+      {look(orange, 3), 3}, {look(black, 3), 2}, {look(blue, 3), 1}, {look(blue, 1), 1}, {look(black, 2), 1}},
+     5, 29, false},
+    {"Form55",
+     {{look(orange, 1), 38}, {look(black, 1), 36}, {look(magenta, 1), 20}, {look(black, 1, dot), 7},
+      {look(lightOrange, 1), 5}, {look(lightGrey, 1), 2}, {look(black, 1, dashDot), 2},
+      {look(lightOrange, 1, dot), 1}, {look(black, 2), 1}, {look(charcoal, 1, dot), 1}},
+     9, 2, false},
+    {"Form56",
+     {{look(orange, 1), 24}, {look(black, 1, dot), 16}, {look(black, 1), 13}, {look(black, 2), 9}, {look(red, 1), 3},
+      {look(lightGrey, 3), 3}, {look(black, 1, dashDot), 2}, {look(lightGrey, 2), 1}, {look(lightGrey, 1), 1},
+      {look(lightOrange, 3), 1}, {look(black, 4), 1}},
+     6, 1, false},
 };
 
 class SlabGroundPagesTest : public DesktopTest {
@@ -231,6 +270,11 @@ TEST_F(SlabGroundPagesTest, EveryLinkOpensItsTarget)
         {"Form26", {QStringLiteral("Label4"), -1}, "Form12"},   {"Form28", {QStringLiteral("Label2"), -1}, "Form29"},
         {"Form28", {QStringLiteral("Label5"), -1}, "Form29"},   {"Form28", {QStringLiteral("Label4"), -1}, "Form16"},
         {"Form15", {QStringLiteral("Label3"), -1}, "Form30"},
+        {"Form47", {QStringLiteral("Label2"), 0}, "Form50"},   {"Form47", {QStringLiteral("Label2"), 1}, "Form50"},
+        {"Form47", {QStringLiteral("Label7"), -1}, "Form49"},   {"Form51", {QStringLiteral("Label2"), 0}, "Form52"},
+        {"Form51", {QStringLiteral("Label2"), 1}, "Form52"},    {"Form51", {QStringLiteral("Label7"), -1}, "Form53"},
+        {"Form54", {QStringLiteral("Label2"), 0}, "Form55"},    {"Form54", {QStringLiteral("Label2"), 1}, "Form55"},
+        {"Form54", {QStringLiteral("Label7"), -1}, "Form56"},
     };
     for (const Link& link : links) {
         const QString page = QString::fromLatin1(link.page);

@@ -74,8 +74,9 @@ TEST(TexturePictures, EachDrawsItsFrameStrokesAndDots)
         SCOPED_TRACE(d.name);
         const Texture t = make(QString::fromLatin1(d.name));
         EXPECT_EQ(t.frame, d.frame);
-        if (d.strokes >= 0)
+        if (d.strokes >= 0) {
             EXPECT_EQ(t.strokeCount(), d.strokes);
+        }
         EXPECT_EQ(t.dotCount(), d.dots);
     }
 }
@@ -146,8 +147,9 @@ TEST(TexturePictures, SpeckleDotsAllShowInSmallAndLargeBoxes)
             expected.insert({pixelOf(d.x(), t.frame.width(), pixels.width()), pixelOf(d.y(), t.frame.height(), pixels.height())});
         const QImage image = renderTexture(t, pixels);
         EXPECT_EQ(inkedPixels(image), expected);
-        if (c.roomy)
+        if (c.roomy) {
             EXPECT_EQ(int(inkedPixels(image).size()), t.dotCount());
+        }
     }
 }
 
