@@ -51,7 +51,7 @@ QJsonArray houseWallFigure(const QJsonObject& figure)
 
 QJsonArray houseProfileFigure(const QJsonObject& figure)
 {
-    const FigureParams params(figure, {"wall", "top", "sill", "base", "right", "footing", "breaks"});
+    const FigureParams params(figure, {"wall", "top", "sill", "base", "right", "footing", "breaks", "splitThreshold"});
     const int wall = params.number("wall"), top = params.number("top"), sill = params.number("sill");
     const int base = params.number("base"), right = params.number("right");
     const int inner = wall + 480, floor = sill + 240;
@@ -70,7 +70,12 @@ QJsonArray houseProfileFigure(const QJsonObject& figure)
     out.line(wall, top, wall, base, look);
     out.line(inner, top, inner, sill, look); // the inner face stops between threshold and floor
     out.line(inner, floor, inner, base, look);
-    out.line(wall, sill, right, sill, look);
+    if (params.flag("splitThreshold", false)) { // across the wall, then on from its inner face
+        out.line(wall, sill, inner, sill, look);
+        out.line(inner, sill, right, sill, look);
+    } else {
+        out.line(wall, sill, right, sill, look);
+    }
     out.line(inner, floor, right, floor, look);
     out.line(footing[0], base, footing[1], base, look);
     out.line(footing[1], base, footing[1], footing[2], look);

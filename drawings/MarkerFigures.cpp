@@ -24,10 +24,11 @@ QJsonArray pageTitleFigure(const QJsonObject& figure)
 }
 
 // The leader goes from the end of the bar nearer to the point marked; straight
-// down it ends in a triangle on the level, slanted in one stroke across its tip.
+// down it ends in a triangle on the level (open at the top on some pages),
+// slanted in one stroke across its tip.
 QJsonArray levelMarkerFigure(const QJsonObject& figure)
 {
-    const FigureParams params(figure, {"label", "rect", "caption", "bar", "to"});
+    const FigureParams params(figure, {"label", "rect", "caption", "bar", "to", "open"});
     const QRect rect = params.rect("rect");
     const auto bar = params.numbers("bar", 2);
     const QPoint to = params.point("to");
@@ -43,7 +44,8 @@ QJsonArray levelMarkerFigure(const QJsonObject& figure)
     out.line(bar[0], barY, bar[1], barY, look);
     out.line(start, barY, to.x(), to.y(), look);
     if (to.x() == start) {
-        out.line(to.x() - 120, to.y() - 120, to.x() + 120, to.y() - 120, look);
+        if (!params.flag("open", false))
+            out.line(to.x() - 120, to.y() - 120, to.x() + 120, to.y() - 120, look);
         out.line(to.x() - 120, to.y() - 120, to.x(), to.y(), look);
         out.line(to.x() + 120, to.y() - 120, to.x(), to.y(), look);
     } else {
@@ -55,8 +57,9 @@ QJsonArray levelMarkerFigure(const QJsonObject& figure)
 
 QJsonArray dimensionMarkFigure(const QJsonObject& figure)
 {
-    const FigureParams params(figure, {"from", "to", "extensions", "label", "rect", "caption"});
+    const FigureParams params(figure, {"from", "to", "extensions", "extension", "label", "rect", "caption"});
     const QPoint a = params.point("from"), z = params.point("to");
+    const int half = params.number("extension", 240) / 2;
     const QString extensions = params.text("extensions", QStringLiteral("both"));
     if (a.x() != z.x() && a.y() != z.y())
         FigureParams::fail(QStringLiteral("a dimension mark measures along x or along y"));
@@ -74,9 +77,9 @@ QJsonArray dimensionMarkFigure(const QJsonObject& figure)
     out.line(QLine(a, z), look);
     auto extension = [&](QPoint end) {
         if (vertical)
-            out.line(end.x() - 120, end.y(), end.x() + 120, end.y(), look);
+            out.line(end.x() - half, end.y(), end.x() + half, end.y(), look);
         else
-            out.line(end.x(), end.y() - 120, end.x(), end.y() + 120, look);
+            out.line(end.x(), end.y() - half, end.x(), end.y() + half, look);
     };
     if (extensions == QLatin1String("both") || extensions == QLatin1String("start"))
         extension(a);

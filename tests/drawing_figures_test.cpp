@@ -179,6 +179,26 @@ TEST_F(DrawingFiguresTest, DimensionMarkAndPageTitle)
     EXPECT_TRUE(title->transparent);
 }
 
+// Variants some pages draw: a triangle open at the top (Form27), longer
+// extension lines (Form16), a threshold in two pieces (Form58).
+TEST_F(DrawingFiguresTest, OpenTriangleLongerExtensionsAndSplitThreshold)
+{
+    const WindowSpec spec = page(QStringLiteral(R"js(
+        {"kind": "figure", "figure": "levelMarker", "name": "Sill", "label": "Label1", "rect": [9960, 1560, 1215, 255], "caption": "Seuil 0.00", "bar": [9840, 11160], "to": [9840, 2160], "open": true},
+        {"kind": "figure", "figure": "dimensionMark", "name": "Dim", "from": [3000, 1000], "to": [3000, 2440], "extension": 720},
+        {"kind": "figure", "figure": "houseProfile", "name": "House", "wall": 9480, "top": 600, "sill": 1920, "base": 2880, "right": 11400, "splitThreshold": true})js"));
+    EXPECT_EQ(linesOf(spec, QStringLiteral("Sill")).size(), 4u);
+    EXPECT_FALSE(hasLine(spec, QLine(9720, 2040, 9960, 2040)));
+    EXPECT_TRUE(hasLine(spec, QLine(9720, 2040, 9840, 2160)));
+    EXPECT_TRUE(hasLine(spec, QLine(9960, 2040, 9840, 2160)));
+    EXPECT_TRUE(hasLine(spec, QLine(2640, 1000, 3360, 1000)));
+    EXPECT_TRUE(hasLine(spec, QLine(2640, 2440, 3360, 2440)));
+    EXPECT_EQ(linesOf(spec, QStringLiteral("House")).size(), 12u);
+    EXPECT_TRUE(hasLine(spec, QLine(9480, 1920, 9960, 1920)));
+    EXPECT_TRUE(hasLine(spec, QLine(9960, 1920, 11400, 1920)));
+    EXPECT_FALSE(hasLine(spec, QLine(9480, 1920, 11400, 1920)));
+}
+
 TEST_F(DrawingFiguresTest, LinksNailMarksAndCloseButtonsTakeThePagesLook)
 {
     const WindowSpec spec = page(QStringLiteral(R"js(
