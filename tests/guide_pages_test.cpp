@@ -130,49 +130,153 @@ TEST_F(GuidePagesTest, EveryLinkShowsItsTargetFromAnywhereInItsRectangleOnceOnly
     }
 }
 
-TEST_F(GuidePagesTest, BlackTextNbLineAndBackgroundOfTheSlabGuideDoNothing)
+TEST_F(GuidePagesTest, BlackTextNbLinesNotesAndBackgroundsDoNothing)
 {
-    desktop.show(slabGuide);
-    const QStringList before = desktop.loadedNames();
     const struct {
+        const char* window;
         const char* what;
-        int x, y; // twips
+        int x, y;            // twips
+        const char* control; // on top there, "" for the bare background
     } places[] = {
-        {"\"en périphérie.\" of step 2", 2400, 840},
-        {"\"l'emplacement\" of step 1, right of its link", 3700, 480},
-        {"step 7", 3000, 4200},
-        {"step 8", 3000, 4800},
-        {"the NB line", 2000, 5400},
-        {"the background", 7000, 5400},
+        {"Form20", "\"en périphérie.\" of step 2", 2400, 840, "Label2"},
+        {"Form20", "\"l'emplacement\" of step 1, right of its link", 3700, 480, "Label1"},
+        {"Form20", "step 7", 3000, 4200, "Label8"},
+        {"Form20", "step 8", 3000, 4800, "Label9"},
+        {"Form20", "the NB line", 2000, 5400, "Label7"},
+        {"Form20", "the background", 7000, 5400, ""},
+        {"Form4", "\"en périphérie.\" of step 1", 2400, 360, "Label2"},
+        {"Form4", "\"Si nécessaire,\" of step 2", 1200, 700, "Label3"},
+        {"Form4", "step 7", 3000, 3960, "Label8"},
+        {"Form4", "step 8", 3000, 4560, "Label9"},
+        {"Form4", "the NB line", 2000, 5280, "Label16"},
+        {"Form4", "the background", 7000, 5700, ""},
+        {"Form39", "step 2", 2000, 1900, "Label3"},
+        {"Form39", "\"sur la 1ère règle\" of step 4, right of its link", 4000, 3100, "Label5"},
+        {"Form39", "\"(voir astuce)\" of step 6", 4500, 4320, "Label9(1)"},
+        {"Form39", "\"(voir astuce)\" of step 7", 6000, 4900, "Label9(0)"},
+        {"Form39", "the NB line", 2000, 5280, "Label10"},
+        {"Form39", "the background", 7000, 5400, ""},
+        {"Form48", "the paver note", 2000, 300, "Label15"},
+        {"Form48", "the second line of step 2", 2000, 1700, "Label2"},
+        {"Form48", "the number label of step 6", 400, 3960, "Label11"},
+        {"Form48", "the background", 7000, 4000, ""},
+        {"Form3", "the first tip", 2000, 500, "Label1"},
+        {"Form3", "the first line of the second tip", 2000, 1500, "Label2"},
+        {"Form3", "the background", 3000, 4900, ""},
+        {"Form21", "\"c'est bien\", right of the link", 5000, 480, "Label2"},
+        {"Form21", "the last tip", 2000, 2500, "Label4"},
+        {"Form8", "the first tip", 2000, 400, "Label3"},
+        {"Form8", "the last tip", 2000, 3600, "Label1"},
+        {"Form8", "the background", 3000, 5000, ""},
+        {"Form32", "its text", 1000, 500, "Label1"},
+        {"Form32", "the background", 500, 1200, ""},
     };
     for (const auto& place : places) {
-        clickAtTwips(slabGuide, place.x, place.y);
-        EXPECT_EQ(desktop.loadedNames(), before) << place.what;
+        const QString window = QString::fromLatin1(place.window);
+        desktop.show(window);
+        const ControlSpec* there =
+            WindowGeometry(desktop.find(window)->spec()).controlAt(twips::toPixels(QPoint(place.x, place.y)));
+        EXPECT_EQ(there ? there->key.toString() : QString(), QString::fromLatin1(place.control))
+            << place.window << ": " << place.what;
+        const QStringList before = desktop.loadedNames();
+        clickAtTwips(window, place.x, place.y);
+        EXPECT_EQ(desktop.loadedNames(), before) << place.window << ": " << place.what;
+        desktop.close(window);
+        settle();
     }
 }
 
-TEST_F(GuidePagesTest, FermerClosesTheSlabGuideAndLeavesWhatItOpened)
+TEST_F(GuidePagesTest, EachCloseButtonClosesItsPageOnlyLeavingWhatItOpened)
 {
-    desktop.show(slabGuide);
-    click(slabGuide, QStringLiteral("Label11"));  // "Coffrer"
-    click(slabGuide, QStringLiteral("Command2")); // "Astuce"
-    click(slabGuide, QStringLiteral("Command1")); // "Fermer"
-    EXPECT_FALSE(desktop.exists(slabGuide));
-    EXPECT_TRUE(desktop.isShown(QStringLiteral("Form24")));
-    EXPECT_TRUE(desktop.isShown(QStringLiteral("Form3")));
+    for (const GuidePage& page : pagesWithLayouts(desktop.layouts())) {
+        SCOPED_TRACE(page.window.toStdString());
+        desktop.show(page.window);
+        for (const auto* links : {&page.linkLabels, &page.otherOpeners})
+            for (const PageLink& link : *links)
+                click(page.window, link.control);
+        QStringList left = desktop.loadedNames();
+        left.removeAll(page.window);
+        click(page.window, page.closeButton);
+        EXPECT_FALSE(desktop.exists(page.window));
+        EXPECT_EQ(desktop.loadedNames(), left);
+        for (const QString& name : left)
+            EXPECT_TRUE(desktop.isShown(name)) << name.toStdString();
+        for (const QString& name : left)
+            if (name != QStringLiteral("Form1"))
+                desktop.close(name);
+        settle();
+    }
 }
 
-TEST_F(GuidePagesTest, EnterOnTheFreshSlabGuideClosesItAndAfterTabShowsTheTips)
+// The button a page gives the focus to when it opens, and the next one in tab order.
+TEST_F(GuidePagesTest, EnterOnAFreshPagePressesItsFirstButtonAndAfterTabItsSecond)
 {
-    desktop.show(slabGuide);
-    press(slabGuide, Qt::Key_Return);
-    EXPECT_FALSE(desktop.exists(slabGuide));
+    const struct {
+        const char* window;
+        const char* enterShows;    // nullptr: Enter closes the page
+        const char* afterTabShows; // the same after one Tab
+    } pages[] = {
+        {"Form20", nullptr, "Form3"}, // "Fermer", then "Astuce"
+        {"Form4", "Form21", nullptr}, // "Astuce", then "Fermer"
+        {"Form39", nullptr, "Form8"}, // "Fermer", then "Astuce"
+        {"Form48", nullptr, nullptr}, // "Fermer" alone
+        {"Form32", nullptr, nullptr}, // "OK" alone
+        {"Form3", nullptr, nullptr},  {"Form21", nullptr, nullptr}, {"Form8", nullptr, nullptr},
+    };
+    for (const auto& row : pages) {
+        const QString window = QString::fromLatin1(row.window);
+        for (const bool tabFirst : {false, true}) {
+            SCOPED_TRACE(std::string(row.window) + (tabFirst ? " after Tab" : " just opened"));
+            const char* shows = tabFirst ? row.afterTabShows : row.enterShows;
+            desktop.show(window);
+            if (tabFirst)
+                press(window, Qt::Key_Tab);
+            press(window, Qt::Key_Return);
+            if (shows) {
+                EXPECT_TRUE(desktop.isShown(QString::fromLatin1(shows)));
+                EXPECT_TRUE(desktop.isShown(window));
+                desktop.close(QString::fromLatin1(shows));
+                desktop.close(window);
+            } else {
+                EXPECT_FALSE(desktop.exists(window));
+            }
+            settle();
+        }
+    }
+}
 
-    desktop.show(slabGuide);
-    press(slabGuide, Qt::Key_Tab);
-    press(slabGuide, Qt::Key_Return);
-    EXPECT_TRUE(desktop.isShown(QStringLiteral("Form3")));
-    EXPECT_TRUE(desktop.isShown(slabGuide));
+TEST_F(GuidePagesTest, TheNoticeIsOneWindowThatOkClosesAlone)
+{
+    const QString fillGuide = QStringLiteral("Form4");
+    const QString notice = QStringLiteral("Form32");
+    desktop.show(fillGuide);
+    click(fillGuide, QStringLiteral("Label10")); // "Coffrer"
+    ASSERT_TRUE(desktop.isShown(notice));
+    const int loaded = desktop.loadedCount();
+    click(fillGuide, QStringLiteral("Label12")); // "treillis soudé"
+    EXPECT_TRUE(desktop.isShown(notice));
+    EXPECT_EQ(desktop.loadedCount(), loaded) << "a second notice opened";
+    click(fillGuide, QStringLiteral("Label11")); // "remblayer et compacter": a drawing, not the notice
+    EXPECT_TRUE(desktop.isShown(QStringLiteral("Form33")));
+    EXPECT_EQ(desktop.loadedCount(), loaded + 1);
+
+    click(notice, QStringLiteral("Command1")); // "OK"
+    EXPECT_FALSE(desktop.exists(notice));
+    EXPECT_TRUE(desktop.isShown(fillGuide));
+    EXPECT_FALSE(desktop.exists(slabGuide)) << "the notice names the slab-on-ground guide but does not open it";
+}
+
+TEST_F(GuidePagesTest, AClickOnAnyLineOfTheScreedGuidesFirstStepShowsTheMortarPads)
+{
+    const QString screedGuide = QStringLiteral("Form39");
+    const QString mortarPads = QStringLiteral("Form41");
+    desktop.show(screedGuide);
+    for (int line = 0; line < 6; ++line) {
+        clickAtTwips(screedGuide, 1000, 240 + 240 * line + 120);
+        EXPECT_TRUE(desktop.isShown(mortarPads)) << "line " << line + 1;
+        desktop.close(mortarPads);
+        settle();
+    }
 }
 
 } // namespace
