@@ -62,6 +62,21 @@ TEST_F(FillScreedStepPagesTest, StepHeightPageClosesByItsVisibleButtonOnly)
     EXPECT_FALSE(desktop.exists(stepHeight));
 }
 
+TEST_F(FillScreedStepPagesTest, BothTipsWindowsShowTheOneStepHeightPage)
+{
+    const QString groundTips = QStringLiteral("Form3"), fillTips = QStringLiteral("Form21");
+    const ControlKey link{QStringLiteral("Label6"), -1};
+    open(groundTips);
+    clickLabel(groundTips, link);
+    const Window* page = desktop.find(stepHeight);
+    ASSERT_TRUE(page);
+    open(fillTips);
+    clickLabel(fillTips, link);
+    EXPECT_EQ(desktop.find(stepHeight), page);
+    EXPECT_EQ(desktop.loadedNames().count(stepHeight), 1);
+    EXPECT_TRUE(desktop.isShown(stepHeight));
+}
+
 struct TwoLinks {
     const char* page;
     ControlKey first;
