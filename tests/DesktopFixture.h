@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "app/framework/Desktop.h"
 #include "app/framework/FormWidget.h"
+#include "app/framework/Twips.h"
+#include "app/framework/WindowRenderer.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,6 +35,41 @@ protected:
     {
         FormWidget* w = desktop.widget(window);
         return w ? w->focusWidget() : nullptr;
+    }
+    void open(const QString& window)
+    {
+        desktop.show(window);
+        settle();
+    }
+    // Clicks a shown window at a point given in twips of its inner area.
+    void clickAt(const QString& window, QPoint twipsPoint)
+    {
+        ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
+        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
+        settle();
+    }
+    // Clicks a label near the right end of its rectangle, past its text: a
+    // link takes clicks over its whole rectangle.
+    void clickLabel(const QString& window, const ControlKey& label)
+    {
+        const ControlSpec* c = desktop.find(window)->spec().find(label);
+        ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label.toString());
+        clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
+    }
+    // A key pressed on whatever control of the window has the focus.
+    void press(const QString& window, Qt::Key key)
+    {
+        QTest::keyClick(focused(window), key);
+        settle();
+    }
+    // The window as the renderer draws it, whether or not it is shown.
+    QImage rendered(const QString& window)
+    {
+        const Window& w = desktop.ensure(window);
+        QImage image(twips::toPixels(QRect(QPoint(0, 0), w.spec().inner.size())).size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        WindowRenderer(desktop.pictures(), desktop.fonts()).paint(painter, w);
+        return image;
     }
     // Lets deferred deletions and queued clicks run.
     static void settle()

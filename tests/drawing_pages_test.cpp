@@ -32,23 +32,9 @@ QString form(int n)
 
 class DrawingPagesTest : public DesktopTest {
 protected:
-    QImage rendered(const QString& window)
-    {
-        const Window& w = desktop.ensure(window);
-        QImage image(twips::toPixels(QRect(QPoint(0, 0), w.spec().inner.size())).size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        WindowRenderer(desktop.pictures(), desktop.fonts()).paint(painter, w);
-        return image;
-    }
     QRect pixelsOf(const QString& window, const ControlKey& key)
     {
         return WindowGeometry(desktop.ensure(window).spec()).node(key)->rect;
-    }
-    void press(const QString& window, Qt::Key key)
-    {
-        QTest::keyClick(focused(window), key);
-        QTest::qWait(300); // a button pressed from the keyboard clicks once its press has shown
-        settle();
     }
 };
 

@@ -9,33 +9,7 @@ namespace {
 
 const QString stepHeight = QStringLiteral("Form13");
 
-class FillScreedStepPagesTest : public DesktopTest {
-protected:
-    void open(const QString& window)
-    {
-        desktop.show(window);
-        settle();
-    }
-    void clickAt(const QString& window, QPoint twipsPoint)
-    {
-        ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
-        settle();
-    }
-    // Clicks a label near the right end of its rectangle, past its text.
-    void clickLabel(const QString& window, const ControlKey& label)
-    {
-        const ControlSpec* c = desktop.find(window)->spec().find(label);
-        ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label.toString());
-        clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
-    }
-    void press(const QString& window, Qt::Key key)
-    {
-        QTest::keyClick(focused(window), key);
-        QTest::qWait(300); // a button pressed from the keyboard clicks once its press has shown
-        settle();
-    }
-};
+class FillScreedStepPagesTest : public DesktopTest {};
 
 TEST_F(FillScreedStepPagesTest, StepHeightPageClosesByItsVisibleButtonOnly)
 {

@@ -64,12 +64,6 @@ protected:
             clickAt(window, pixelsOf(window, control).center());
         settle();
     }
-    void press(const QString& window, Qt::Key key)
-    {
-        QTest::keyClick(focused(window), key);
-        QTest::qWait(300); // a button pressed from the keyboard clicks once its press has shown
-        settle();
-    }
 };
 
 TEST_F(GuidePagesTest, OnlyTheLinkLabelsShowTheLinkCursorAndEachLiesOnTopOverItsWholeRectangle)

@@ -71,12 +71,10 @@ TEST_F(MainWindowTest, EachLetterOfTheVerticalWordsStandsOnItsOwnLine)
 TEST_F(MainWindowTest, EnterOpensTheQuitConfirmationAndEnterAgainEndsTheProgram)
 {
     QTest::keyClick(quitter(), Qt::Key_Return);
-    QTest::qWait(300);
     ASSERT_TRUE(desktop.isShown(QStringLiteral("Form6")));
     QWidget* ok = control(QStringLiteral("Form6"), QStringLiteral("Command1"));
     EXPECT_EQ(focused(QStringLiteral("Form6")), ok);
     QTest::keyClick(ok, Qt::Key_Return);
-    QTest::qWait(300);
     settle();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(desktop.loadedCount(), 0);

@@ -13,35 +13,7 @@
 
 namespace {
 
-class PaverFinishPagesTest : public DesktopTest {
-protected:
-    void open(const QString& window)
-    {
-        desktop.show(window);
-        settle();
-    }
-    void clickAt(const QString& window, QPoint twipsPoint)
-    {
-        ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
-        settle();
-    }
-    // Clicks a label near the right end of its rectangle, past its text.
-    void clickLabel(const QString& window, const ControlKey& label)
-    {
-        const ControlSpec* c = desktop.find(window)->spec().find(label);
-        ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label.toString());
-        clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
-    }
-    QImage rendered(const QString& window)
-    {
-        const Window& w = desktop.ensure(window);
-        QImage image(twips::toPixels(QRect(QPoint(0, 0), w.spec().inner.size())).size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        WindowRenderer(desktop.pictures(), desktop.fonts()).paint(painter, w);
-        return image;
-    }
-};
+class PaverFinishPagesTest : public DesktopTest {};
 
 const ControlKey coupe0{QStringLiteral("Label2"), 0};
 const ControlKey coupe1{QStringLiteral("Label2"), 1};

@@ -223,21 +223,6 @@ class SlabGroundPagesTest : public DesktopTest {
 protected:
     WindowSpec page(const char* name) { return desktop.layouts().layout(QString::fromLatin1(name)); }
 
-    // Clicks a page at a point given in twips of its inner area.
-    void clickAt(const QString& window, QPoint twipsPoint)
-    {
-        ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
-        settle();
-    }
-    // Clicks a label of a page near the right end of its rectangle, past its text.
-    void clickLabel(const QString& window, const ControlKey& label)
-    {
-        const ControlSpec* c = desktop.find(window)->spec().find(label);
-        ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label.toString());
-        clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
-    }
-    void open(const QString& window) { desktop.show(window); settle(); }
     bool isOpen(const char* window) const { return desktop.exists(QString::fromLatin1(window)); }
 };
 

@@ -11,26 +11,7 @@
 
 namespace {
 
-class SlabGroundRulesPagesTest : public DesktopTest {
-protected:
-    void open(const QString& window)
-    {
-        desktop.show(window);
-        settle();
-    }
-    void clickAt(const QString& window, QPoint twipsPoint)
-    {
-        ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
-        settle();
-    }
-    void clickLabel(const QString& window, const QString& label)
-    {
-        const ControlSpec* c = desktop.find(window)->spec().find({label, -1});
-        ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label);
-        clickAt(window, c->rect.center());
-    }
-};
+class SlabGroundRulesPagesTest : public DesktopTest {};
 
 TEST_F(SlabGroundRulesPagesTest, BothCoupeLinksOfAPlanShowOneAndTheSameSection)
 {
@@ -46,10 +27,10 @@ TEST_F(SlabGroundRulesPagesTest, BothCoupeLinksOfAPlanShowOneAndTheSameSection)
     for (const auto& p : plans) {
         const QString plan = QString::fromLatin1(p.plan), section = QString::fromLatin1(p.section);
         open(plan);
-        clickLabel(plan, QString::fromLatin1(p.firstLink));
+        clickLabel(plan, {QString::fromLatin1(p.firstLink), -1});
         const Window* shown = desktop.find(section);
         ASSERT_TRUE(shown) << p.plan;
-        clickLabel(plan, QString::fromLatin1(p.secondLink));
+        clickLabel(plan, {QString::fromLatin1(p.secondLink), -1});
         EXPECT_EQ(desktop.find(section), shown) << p.plan;
         EXPECT_EQ(desktop.loadedNames().count(section), 1) << p.plan;
         EXPECT_TRUE(desktop.isShown(section)) << p.plan;
@@ -120,7 +101,7 @@ TEST_F(SlabGroundRulesPagesTest, ClosingAPageLeavesThePagesItOpenedOpen)
         const QString page = QString::fromLatin1(p.page);
         open(page);
         for (const char* link : p.links)
-            clickLabel(page, QString::fromLatin1(link));
+            clickLabel(page, {QString::fromLatin1(link), -1});
         QTest::mouseClick(control(page, QStringLiteral("Command1")), Qt::LeftButton);
         settle();
         EXPECT_FALSE(desktop.exists(page)) << p.page;

@@ -123,7 +123,6 @@ TEST_F(WindowModelTest, FocusFollowsTabIndexAndEnterPressesTheFocusedButton)
         << "Enter types nothing";
     QTest::keyClick(button, Qt::Key_Escape);
     QTest::keyClick(button, Qt::Key_Return);
-    QTest::qWait(300); // the button's press animation
     EXPECT_EQ(events, (QStringList{"key Text1 52", "change Text1", "key Text1 13", "click Command1"}));
 }
 
