@@ -1,25 +1,16 @@
 // Form64, the terrace of self-locking pavers on a sand bed, held by borders
 // on the three sides away from the house (two widths and one length), which
 // stand on a concrete foundation 0.1 m wide and 0.1 m deep.
+#include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Length (along the house) and width in metres, sand-bed height in centimetres.
-double L(const ReadBox& box)
-{
-    return box(u"txtlong"_s);
-}
-double W(const ReadBox& box)
-{
-    return box(u"txtlarg"_s);
-}
-double H(const ReadBox& box)
-{
-    return box(u"txthaut"_s);
-}
+using dimensions::H; // the sand-bed height here, in centimetres
+using dimensions::L; // along the house
+using dimensions::W;
 
 // Foundation concrete, cubic metres: its run (0.2 m beyond the borders) times
 // its section, multiplied by 0.1 twice; one product by 0.01 differs in the last bit.

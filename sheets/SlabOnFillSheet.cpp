@@ -1,25 +1,16 @@
 // Form17, the concrete terrace poured on fill: a slab 0.1 m thick resting on
 // compacted hardcore, which a concrete band 0.2 m wide holds along the whole
 // perimeter, as deep as the terrace height less the slab.
+#include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Length and width in metres, terrace height in centimetres.
-double L(const ReadBox& box)
-{
-    return box(u"txtlong"_s);
-}
-double W(const ReadBox& box)
-{
-    return box(u"txtlarg"_s);
-}
-double H(const ReadBox& box)
-{
-    return box(u"txthaut"_s);
-}
+using dimensions::H; // the terrace height, in centimetres
+using dimensions::L;
+using dimensions::W;
 
 // Concrete volume, cubic metres: the perimeter band plus the 10 cm slab.
 double V(const ReadBox& box)

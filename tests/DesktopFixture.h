@@ -10,6 +10,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+// A click on a page that must open and close nothing.
+struct InertClick {
+    const char* page;
+    const char* what;
+    QPoint at; // twips of the page's inner area
+};
+
 // A desktop with the whole program installed, whose end is only counted.
 class DesktopTest : public ::testing::Test {
 protected:
@@ -55,6 +62,20 @@ protected:
         const ControlSpec* c = desktop.find(window)->spec().find(label);
         ASSERT_TRUE(c) << qPrintable(window) << " has no " << qPrintable(label.toString());
         clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
+    }
+    // Opens each page alone, clicks it, and expects the set of windows unchanged.
+    template <size_t N>
+    void expectClicksChangeNothing(const InertClick (&clicks)[N])
+    {
+        for (const InertClick& click : clicks) {
+            const QString page = QString::fromLatin1(click.page);
+            open(page);
+            const QStringList before = desktop.loadedNames();
+            clickAt(page, click.at);
+            EXPECT_EQ(desktop.loadedNames(), before) << click.page << ": " << click.what;
+            desktop.close(page);
+            settle();
+        }
     }
     // A key pressed on whatever control of the window has the focus.
     void press(const QString& window, Qt::Key key)

@@ -66,11 +66,7 @@ TEST_F(PaverBordersPagesTest, ClosingAPlanLeavesThePagesItOpenedOpen)
 // Texts, picture boxes and the bare background of these pages react to nothing.
 TEST_F(PaverBordersPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
 {
-    const struct {
-        const char* page;
-        const char* what;
-        QPoint at;
-    } clicks[] = {
+    const InertClick clicks[] = {
         {"Form51", "the title", {3000, 6800}},        {"Form51", "the platform", {5000, 3000}},
         {"Form51", "Seuil", {5400, 840}},             {"Form51", "a grass tile", {600, 1700}},
         {"Form51", "the background", {9000, 6400}},   {"Form52", "the title", {4000, 4600}},
@@ -89,15 +85,7 @@ TEST_F(PaverBordersPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
         {"Form56", "the instructions", {5000, 5500}}, {"Form56", "the foundation", {5000, 3200}},
         {"Form56", "a string's name", {1000, 700}},   {"Form56", "the background", {8000, 1200}},
     };
-    for (const auto& click : clicks) {
-        const QString page = QString::fromLatin1(click.page);
-        open(page);
-        const QStringList before = desktop.loadedNames();
-        clickAt(page, click.at);
-        EXPECT_EQ(desktop.loadedNames(), before) << click.page << ": " << click.what;
-        desktop.close(page);
-        settle();
-    }
+    expectClicksChangeNothing(clicks);
 }
 
 // The platform box covers the middle of each plan; the cut line and the

@@ -61,11 +61,7 @@ TEST_F(PaverFinishPagesTest, TheJointsSectionOpenedByTheGuideOutlivesIt)
 // Texts, picture boxes and the bare background of these pages react to nothing.
 TEST_F(PaverFinishPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
 {
-    const struct {
-        const char* page;
-        const char* what;
-        QPoint at;
-    } clicks[] = {
+    const InertClick clicks[] = {
         {"Form57", "the title", {4000, 6700}},        {"Form57", "the sand", {5000, 3000}},
         {"Form57", "Seuil", {5400, 700}},             {"Form57", "a grass tile", {600, 2700}},
         {"Form57", "the background", {8000, 6500}},   {"Form58", "the instructions", {5000, 4600}},
@@ -80,15 +76,7 @@ TEST_F(PaverFinishPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
         {"Form62", "the background", {6000, 1800}},   {"Form63", "the instructions", {5000, 4200}},
         {"Form63", "a joint", {5940, 1860}},          {"Form63", "the background", {6000, 1000}},
     };
-    for (const auto& click : clicks) {
-        const QString page = QString::fromLatin1(click.page);
-        open(page);
-        const QStringList before = desktop.loadedNames();
-        clickAt(page, click.at);
-        EXPECT_EQ(desktop.loadedNames(), before) << click.page << ": " << click.what;
-        desktop.close(page);
-        settle();
-    }
+    expectClicksChangeNothing(clicks);
 }
 
 // The paver box is larger than the terrace; its holder cuts it off at the

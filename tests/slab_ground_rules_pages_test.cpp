@@ -58,11 +58,7 @@ TEST_F(SlabGroundRulesPagesTest, NextDrawingLinkAnswersAllOverItsFramedRectangle
 // Texts, picture boxes and the bare background of these pages react to nothing.
 TEST_F(SlabGroundRulesPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
 {
-    const struct {
-        const char* page;
-        const char* what;
-        QPoint at;
-    } clicks[] = {
+    const InertClick clicks[] = {
         {"Form26", "the title", {3000, 6780}},          {"Form26", "the mesh", {3600, 3000}},
         {"Form26", "Seuil", {5300, 1200}},              {"Form27", "the mesh strip", {5000, 3060}},
         {"Form27", "the grass tuft", {500, 2760}},      {"Form27", "Maison", {10700, 1980}},
@@ -75,15 +71,7 @@ TEST_F(SlabGroundRulesPagesTest, ClicksOffTheLinksAndButtonsChangeNothing)
         {"Form30", "the instruction", {1000, 4800}},    {"Form30", "the house wall", {840, 1200}},
         {"Form14", "the instruction", {1000, 6000}},    {"Form14", "the mesh", {5000, 3600}},
     };
-    for (const auto& click : clicks) {
-        const QString page = QString::fromLatin1(click.page);
-        open(page);
-        const QStringList before = desktop.loadedNames();
-        clickAt(page, click.at);
-        EXPECT_EQ(desktop.loadedNames(), before) << click.page << ": " << click.what;
-        desktop.close(page);
-        settle();
-    }
+    expectClicksChangeNothing(clicks);
 }
 
 TEST_F(SlabGroundRulesPagesTest, ClosingAPageLeavesThePagesItOpenedOpen)
