@@ -70,3 +70,15 @@ QString sansSerif(double points, bool bold, bool italic)
         .arg(bold ? QStringLiteral(" bold") : QString())
         .arg(italic ? QStringLiteral(" italic") : QString());
 }
+
+void FigureOutput::sides(const Corners& r, const Sides& which, const LineLook& look)
+{
+    if (which.top)
+        line(r.left, r.top, r.right, r.top, look);
+    if (which.right)
+        line(r.right, r.top, r.right, r.bottom, look);
+    if (which.bottom)
+        line(r.left, r.bottom, r.right, r.bottom, look);
+    if (which.left)
+        line(r.left, r.top, r.left, r.bottom, look);
+}

@@ -7,6 +7,8 @@
 #include <QString>
 
 class FigureParams;
+struct Corners;
+struct Sides;
 
 // How a line of a figure looks; empty strings keep the layout defaults
 // (black, solid).
@@ -35,6 +37,8 @@ public:
     void line(const QLine& twips, const LineLook& look, const QString& container = {});
     void line(int x1, int y1, int x2, int y2, const LineLook& look) { line(QLine(x1, y1, x2, y2), look); }
     void control(QJsonObject c);
+    // The sides named of a rectangle, in the order top, right, bottom, left.
+    void sides(const Corners& r, const Sides& which, const LineLook& look);
 
     // A label control named as the figure's "label" (or another key), ready for
     // the caller to add its look.

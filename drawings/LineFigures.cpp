@@ -45,14 +45,7 @@ QJsonArray boardFigure(const QJsonObject& figure)
     const Sides sides = params.sides("sides");
     const LineLook board = lineLook::thick(2);
     FigureOutput out(figure);
-    if (sides.top)
-        out.line(r.left, r.top, r.right, r.top, board);
-    if (sides.right)
-        out.line(r.right, r.top, r.right, r.bottom, board);
-    if (sides.bottom)
-        out.line(r.left, r.bottom, r.right, r.bottom, board);
-    if (sides.left)
-        out.line(r.left, r.top, r.left, r.bottom, board);
+    out.sides(r, sides, board);
     return out.controls();
 }
 

@@ -142,14 +142,7 @@ QJsonArray detailCalloutFigure(const QJsonObject& figure)
     const LineLook side = lineLook::thick(params.number("width", 1), pageColour::blue);
     const Sides sides = params.sides("sides");
     FigureOutput out(figure);
-    if (sides.top)
-        out.line(r.left, r.top, r.right, r.top, side);
-    if (sides.right)
-        out.line(r.right, r.top, r.right, r.bottom, side);
-    if (sides.bottom)
-        out.line(r.left, r.bottom, r.right, r.bottom, side);
-    if (sides.left)
-        out.line(r.left, r.top, r.left, r.bottom, side);
+    out.sides(r, sides, side);
     if (params.has("leader"))
         out.line(params.segment("leader"), lineLook::plain(pageColour::blue));
     return out.controls();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 // A click on a page that must open and close nothing.
 struct InertClick {
@@ -76,6 +77,19 @@ protected:
             desktop.close(page);
             settle();
         }
+    }
+    // Closes a page by its "Fermer" and expects the pages it opened still
+    // shown; then closes them too.
+    void expectClosingLeavesOpen(const QString& page, const std::vector<const char*>& opened)
+    {
+        QTest::mouseClick(control(page, QStringLiteral("Command1")), Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(desktop.exists(page)) << qPrintable(page);
+        for (const char* other : opened) {
+            EXPECT_TRUE(desktop.isShown(QString::fromLatin1(other))) << qPrintable(page) << " closed " << other;
+            desktop.close(QString::fromLatin1(other));
+        }
+        settle();
     }
     // A key pressed on whatever control of the window has the focus.
     void press(const QString& window, Qt::Key key)

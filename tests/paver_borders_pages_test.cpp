@@ -52,14 +52,7 @@ TEST_F(PaverBordersPagesTest, ClosingAPlanLeavesThePagesItOpenedOpen)
         open(plan);
         clickLabel(plan, coupe0);
         clickLabel(plan, label7);
-        QTest::mouseClick(control(plan, QStringLiteral("Command1")), Qt::LeftButton);
-        settle();
-        EXPECT_FALSE(desktop.exists(plan)) << p.plan;
-        for (const char* opened : p.opened) {
-            EXPECT_TRUE(desktop.isShown(QString::fromLatin1(opened))) << p.plan << " closed " << opened;
-            desktop.close(QString::fromLatin1(opened));
-        }
-        settle();
+        expectClosingLeavesOpen(plan, p.opened);
     }
 }
 

@@ -90,14 +90,7 @@ TEST_F(SlabGroundRulesPagesTest, ClosingAPageLeavesThePagesItOpenedOpen)
         open(page);
         for (const char* link : p.links)
             clickLabel(page, {QString::fromLatin1(link), -1});
-        QTest::mouseClick(control(page, QStringLiteral("Command1")), Qt::LeftButton);
-        settle();
-        EXPECT_FALSE(desktop.exists(page)) << p.page;
-        for (const char* opened : p.opened) {
-            EXPECT_TRUE(desktop.isShown(QString::fromLatin1(opened))) << p.page << " closed " << opened;
-            desktop.close(QString::fromLatin1(opened));
-        }
-        settle();
+        expectClosingLeavesOpen(page, p.opened);
     }
 }
 
