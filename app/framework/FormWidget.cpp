@@ -78,6 +78,9 @@ FormSurface::FormSurface(Desktop& desktop, std::shared_ptr<Window> window, QWidg
     setMinimumSize(inner.size());
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The link cursor pictures a computer mouse; its hot spot is the tip of the cable's hook.
+    const QImage mouse = desktop.pictures().image(QStringLiteral("mouse"));
+    m_linkCursor = mouse.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(mouse), 4, 1);
     makeControls();
     m_window->onTextChanged = [this](const ControlKey& key) { textChanged(key); };
 }
@@ -193,13 +196,10 @@ void FormSurface::mouseReleaseEvent(QMouseEvent* event)
 void FormSurface::mouseMoveEvent(QMouseEvent* event)
 {
     const ControlSpec* over = m_geometry.controlAt(event->position().toPoint());
-    const bool link = over && over->linkCursor;
-    if (link) {
-        const QImage mouse = m_desktop.pictures().image(QStringLiteral("mouse"));
-        setCursor(mouse.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(QPixmap::fromImage(mouse), 4, 1));
-    } else {
+    if (over && over->linkCursor)
+        setCursor(m_linkCursor);
+    else
         unsetCursor();
-    }
 }
 
 // ---------------------------------------------------------------------------

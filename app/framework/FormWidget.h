@@ -5,6 +5,7 @@
 #include "app/framework/WindowGeometry.h"
 #include "app/framework/WindowRenderer.h"
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -70,6 +71,7 @@ private:
     WindowRenderer m_renderer;
     std::map<ControlKey, QWidget*> m_widgets;
     std::vector<QWidget*> m_tabOrder;
+    QCursor m_linkCursor;
     const ControlSpec* m_pressed = nullptr;
     bool m_pressedBackground = false;
 };
