@@ -140,6 +140,15 @@ TEST_F(WindowModelTest, AHandlerMayCloseItsOwnWindowAndRunOn)
     EXPECT_FALSE(desktop.exists(QStringLiteral("FormT")));
 }
 
+TEST_F(WindowModelTest, TheDesktopsOwnCloseRequestLeavesTheWindowOpen)
+{
+    desktop.show(QStringLiteral("FormT"));
+    EXPECT_FALSE(desktop.widget(QStringLiteral("FormT"))->close()) << "as Alt+F4 would ask";
+    settle();
+    EXPECT_TRUE(desktop.isShown(QStringLiteral("FormT")));
+    EXPECT_TRUE(desktop.widget(QStringLiteral("FormT"))->isVisible());
+}
+
 TEST_F(WindowModelTest, InnerAreaHasItsStoredSize)
 {
     desktop.show(QStringLiteral("FormT"));

@@ -4,6 +4,7 @@
 #include "app/framework/Desktop.h"
 #include "app/framework/Twips.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -259,4 +260,9 @@ void FormWidget::placeAtStoredGeometry()
     const QRect inner = twips::toPixels(m_window->spec().inner);
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     setGeometry(inner.left(), inner.top() - menuHeight, inner.width(), inner.height() + menuHeight);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
 }

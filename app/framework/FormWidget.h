@@ -87,6 +87,11 @@ public:
     FormSurface* surface() const { return m_surface; }
     void placeAtStoredGeometry();
 
+protected:
+    // Windows close only through their own buttons or the quit sequence, never
+    // through the desktop's own ways (Alt+F4, a window-manager menu).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void makeMenus();
 
