@@ -2,9 +2,14 @@
 
 #include "sheets/Sheet.h"
 
-// The three dimension boxes of the sheets measured by length, width and
-// height: length and width in metres, height in centimetres.
+// The dimension boxes of the sheets: the surface in square metres, or the
+// length and width in metres and the height in centimetres.
 namespace dimensions {
+
+inline double S(const ReadBox& box)
+{
+    return box(QStringLiteral("txtsurf"));
+}
 
 inline double L(const ReadBox& box)
 {

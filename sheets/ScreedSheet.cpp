@@ -1,17 +1,14 @@
 // Form37, the mortar screed 0.05 m thick laid on a concrete terrace: its
 // sand and its cement are both counted on that layer, S x 0.05 cubic metres
 // of mortar for S square metres, at 7 sacks of cement (350 kg) per cubic metre.
+#include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The surface, square metres.
-double S(const ReadBox& box)
-{
-    return box(u"txtsurf"_s);
-}
+using dimensions::S; // the surface, square metres
 
 } // namespace
 

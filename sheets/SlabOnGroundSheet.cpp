@@ -2,17 +2,14 @@
 // thick (S / 10 cubic metres for S square metres) with welded mesh, and either
 // ready-mixed aggregate or sand and gravel bought apart ("OU"). The total adds
 // every row all the same, as the user may price both and choose afterwards.
+#include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The surface, square metres.
-double S(const ReadBox& box)
-{
-    return box(u"txtsurf"_s);
-}
+using dimensions::S; // the surface, square metres
 
 } // namespace
 
