@@ -4,6 +4,7 @@
 #include "app/framework/Desktop.h"
 #include "app/framework/FormWidget.h"
 #include "app/framework/Twips.h"
+#include "app/framework/WindowGeometry.h"
 #include "app/framework/WindowRenderer.h"
 
 #include <QApplication>
@@ -11,11 +12,21 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// Lets deferred deletions and queued clicks run.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A click on a page that must open and close nothing.
 struct InertClick {
     const char* page;
     const char* what;
-    QPoint at; // twips of the page's inner area
+    QPoint at;                   // twips of the page's inner area
+    const char* onTop = nullptr; // the control there ("" for the bare background), when it matters
 };
 
 // A desktop with the whole program installed, whose end is only counted.
@@ -71,6 +82,12 @@ protected:
         for (const InertClick& click : clicks) {
             const QString page = QString::fromLatin1(click.page);
             open(page);
+            if (click.onTop) {
+                const ControlSpec* there =
+                    WindowGeometry(desktop.find(page)->spec()).controlAt(twips::toPixels(click.at));
+                EXPECT_EQ(there ? there->key.toString() : QString(), QString::fromLatin1(click.onTop))
+                    << click.page << ": " << click.what;
+            }
             const QStringList before = desktop.loadedNames();
             clickAt(page, click.at);
             EXPECT_EQ(desktop.loadedNames(), before) << click.page << ": " << click.what;
@@ -106,13 +123,12 @@ protected:
         WindowRenderer(desktop.pictures(), desktop.fonts()).paint(painter, w);
         return image;
     }
-    // Lets deferred deletions and queued clicks run.
-    static void settle()
+    // Closes every window, so that the next case starts from none.
+    void closeEveryWindow()
     {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        for (const QString& window : desktop.loadedNames())
+            desktop.close(window);
+        settle();
     }
 
     Desktop desktop;

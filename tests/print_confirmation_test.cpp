@@ -37,10 +37,7 @@ protected:
         FormWidget* w = desktop.widget(window);
         ASSERT_NE(w, nullptr) << window.toStdString();
         QTest::mouseClick(w->surface()->controlWidget(key(button)), Qt::LeftButton);
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        settle();
     }
 
     Desktop desktop;

@@ -1,5 +1,6 @@
 // The quantity sheets driven as a user drives them: keys typed into the real
 // boxes of the shown windows, Enter, and the buttons.
+#include "DesktopFixture.h"
 #include "QStringPrinting.h"
 #include "SheetExamples.h"
 
@@ -21,14 +22,6 @@ class SheetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { bindSheets(desktop, decimalSeparator); }
     void TearDown() override { settle(); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
 
     QWidget* control(const QString& window, const QString& name)
     {
