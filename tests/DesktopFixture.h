@@ -21,6 +21,12 @@ inline void settle()
     }
 }
 
+// A control named in a test's table: "Label2", or the member ("Label2", 1) of a control array.
+inline ControlKey controlKey(const char* name, int index = -1)
+{
+    return {QString::fromLatin1(name), index};
+}
+
 // A click on a page that must open and close nothing.
 struct InertClick {
     const char* page;
@@ -61,10 +67,12 @@ protected:
         settle();
     }
     // Clicks a shown window at a point given in twips of its inner area.
-    void clickAt(const QString& window, QPoint twipsPoint)
+    void clickAt(const QString& window, QPoint twipsPoint) { clickAtPixel(window, twips::toPixels(twipsPoint)); }
+    // The same at a point given in pixels.
+    void clickAtPixel(const QString& window, QPoint pixel)
     {
         ASSERT_TRUE(surface(window)) << qPrintable(window) << " is not shown";
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, twips::toPixels(twipsPoint));
+        QTest::mouseClick(surface(window), Qt::LeftButton, {}, pixel);
         settle();
     }
     // Clicks a label near the right end of its rectangle, past its text: a

@@ -24,11 +24,6 @@ protected:
         const WindowSpec& spec = desktop.find(window)->spec();
         return WindowGeometry(spec).node(controlNamed(spec, control)->key)->rect;
     }
-    void clickAtPixel(const QString& window, QPoint pixel)
-    {
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, pixel);
-        settle();
-    }
     void click(const QString& window, const QString& control)
     {
         if (QWidget* button = this->control(window, control))

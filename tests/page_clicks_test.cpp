@@ -135,21 +135,16 @@ struct PlanWithBackground {
     std::vector<std::pair<const char*, ControlKey>> opening;
 };
 
-ControlKey label(const char* name, int index = -1)
-{
-    return {QString::fromLatin1(name), index};
-}
-
 const PlanWithBackground plansWithBackground[] = {
-    {"Form22", {"Form23"}, {"Form46"}, {{"Form22", label("Label2")}, {"Form22", label("Label4", 0)}}},
+    {"Form22", {"Form23"}, {"Form46"}, {{"Form22", controlKey("Label2")}, {"Form22", controlKey("Label4", 0)}}},
     {"Form24",
      {"Form9", "Form25"},
      {"Form31", "Form35", "Form45"},
-     {{"Form24", label("Label2", 1)},
-      {"Form24", label("Label4")},
-      {"Form24", label("Label6")},
-      {"Form35", label("Label9")}, // the stake detail, from the front view
-      {"Form35", label("Label10")}}},
+     {{"Form24", controlKey("Label2", 1)},
+      {"Form24", controlKey("Label4")},
+      {"Form24", controlKey("Label6")},
+      {"Form35", controlKey("Label9")}, // the stake detail, from the front view
+      {"Form35", controlKey("Label10")}}},
 };
 
 // A click on a plan, on its bare background or not.

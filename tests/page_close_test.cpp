@@ -86,32 +86,27 @@ struct PageAndOpened {
     std::vector<const char*> opened;
 };
 
-ControlKey label(const char* name, int index = -1)
-{
-    return {QString::fromLatin1(name), index};
-}
-
 // Closing a page closes nothing it opened; shown again, the page has its
 // stored controls and still leaves the others open.
 TEST_F(PageCloseTest, ClosingAPageLeavesThePagesItOpenedOpenAndReopensItUnchanged)
 {
     const PageAndOpened rows[] = {
-        {"Form22", {label("Label2"), label("Label4", 0)}, {"Form23", "Form46"}},
+        {"Form22", {controlKey("Label2"), controlKey("Label4", 0)}, {"Form23", "Form46"}},
         {"Form24",
-         {label("Label2", 0), label("Label4"), label("Label7"), label("Label6")},
+         {controlKey("Label2", 0), controlKey("Label4"), controlKey("Label7"), controlKey("Label6")},
          {"Form31", "Form9", "Form25", "Form35"}},
-        {"Form35", {label("Label9"), label("Label10")}, {"Form25", "Form45"}},
-        {"Form26", {label("Label5"), label("Label4")}, {"Form27", "Form12"}},
-        {"Form28", {label("Label5"), label("Label4")}, {"Form29", "Form16"}},
-        {"Form15", {label("Label3")}, {"Form30"}},
-        {"Form33", {label("Label2", 1), label("Label7")}, {"Form34", "Form11"}},
-        {"Form41", {label("Label5"), label("Label4")}, {"Form36", "Form40"}},
-        {"Form47", {label("Label2", 0), label("Label7")}, {"Form50", "Form49"}},
-        {"Form51", {label("Label2", 0), label("Label7")}, {"Form52", "Form53"}},
-        {"Form54", {label("Label2", 0), label("Label7")}, {"Form55", "Form56"}},
-        {"Form57", {label("Label2", 0)}, {"Form58"}},
-        {"Form59", {label("Label2", 1)}, {"Form60"}},
-        {"Form61", {label("Label2", 0)}, {"Form62"}},
+        {"Form35", {controlKey("Label9"), controlKey("Label10")}, {"Form25", "Form45"}},
+        {"Form26", {controlKey("Label5"), controlKey("Label4")}, {"Form27", "Form12"}},
+        {"Form28", {controlKey("Label5"), controlKey("Label4")}, {"Form29", "Form16"}},
+        {"Form15", {controlKey("Label3")}, {"Form30"}},
+        {"Form33", {controlKey("Label2", 1), controlKey("Label7")}, {"Form34", "Form11"}},
+        {"Form41", {controlKey("Label5"), controlKey("Label4")}, {"Form36", "Form40"}},
+        {"Form47", {controlKey("Label2", 0), controlKey("Label7")}, {"Form50", "Form49"}},
+        {"Form51", {controlKey("Label2", 0), controlKey("Label7")}, {"Form52", "Form53"}},
+        {"Form54", {controlKey("Label2", 0), controlKey("Label7")}, {"Form55", "Form56"}},
+        {"Form57", {controlKey("Label2", 0)}, {"Form58"}},
+        {"Form59", {controlKey("Label2", 1)}, {"Form60"}},
+        {"Form61", {controlKey("Label2", 0)}, {"Form62"}},
     };
     for (const PageAndOpened& row : rows) {
         SCOPED_TRACE(row.page);

@@ -10,18 +10,12 @@
 
 namespace {
 
-class PageLinksTest : public DesktopTest {
-protected:
-    void clickAtPixel(const QString& window, QPoint pixel)
-    {
-        QTest::mouseClick(surface(window), Qt::LeftButton, {}, pixel);
-        settle();
-    }
-};
+class PageLinksTest : public DesktopTest {};
 
-// Which window a link opens is checked by the tables below; here every link
-// label of every drawing page opens exactly one window, wherever it is
-// clicked, and further clicks open no second one.
+// Which window each link opens is a row of the table below or of the closing
+// table (page_close_test.cpp); here every link label of every drawing page
+// opens exactly one window wherever it is clicked, and further clicks open no
+// second one.
 TEST_F(PageLinksTest, EveryLinkOfADrawingPageOpensOneWindowFromAnywhereInItsRectangle)
 {
     int links = 0;
@@ -78,35 +72,30 @@ struct TwoLinksOneWindow {
     const char* window;
 };
 
-ControlKey label(const char* name, int index = -1)
-{
-    return {QString::fromLatin1(name), index};
-}
-
 TEST_F(PageLinksTest, TwoLinksToOneWindowShowOneAndTheSameWindow)
 {
     const TwoLinksOneWindow rows[] = {
         // the two "Coupe" links of a plan and its section
-        {{"Form22", label("Label2")}, {"Form22", label("Label5")}, "Form23"},
-        {{"Form24", label("Label2", 0)}, {"Form24", label("Label2", 1)}, "Form31"},
-        {{"Form26", label("Label5")}, {"Form26", label("Label6")}, "Form27"},
-        {{"Form28", label("Label2")}, {"Form28", label("Label5")}, "Form29"},
-        {{"Form33", label("Label2", 0)}, {"Form33", label("Label2", 1)}, "Form34"},
-        {{"Form41", label("Label2")}, {"Form41", label("Label5")}, "Form36"},
-        {{"Form47", label("Label2", 0)}, {"Form47", label("Label2", 1)}, "Form50"},
-        {{"Form51", label("Label2", 0)}, {"Form51", label("Label2", 1)}, "Form52"},
-        {{"Form54", label("Label2", 0)}, {"Form54", label("Label2", 1)}, "Form55"},
+        {{"Form22", controlKey("Label2")}, {"Form22", controlKey("Label5")}, "Form23"},
+        {{"Form24", controlKey("Label2", 0)}, {"Form24", controlKey("Label2", 1)}, "Form31"},
+        {{"Form26", controlKey("Label5")}, {"Form26", controlKey("Label6")}, "Form27"},
+        {{"Form28", controlKey("Label2")}, {"Form28", controlKey("Label5")}, "Form29"},
+        {{"Form33", controlKey("Label2", 0)}, {"Form33", controlKey("Label2", 1)}, "Form34"},
+        {{"Form41", controlKey("Label2")}, {"Form41", controlKey("Label5")}, "Form36"},
+        {{"Form47", controlKey("Label2", 0)}, {"Form47", controlKey("Label2", 1)}, "Form50"},
+        {{"Form51", controlKey("Label2", 0)}, {"Form51", controlKey("Label2", 1)}, "Form52"},
+        {{"Form54", controlKey("Label2", 0)}, {"Form54", controlKey("Label2", 1)}, "Form55"},
         // on Form57 above and below a vertical cut line, on Form59 and Form61
         // at the two ends of a horizontal one
-        {{"Form57", label("Label2", 0)}, {"Form57", label("Label2", 1)}, "Form58"},
-        {{"Form59", label("Label2", 0)}, {"Form59", label("Label2", 1)}, "Form60"},
-        {{"Form61", label("Label2", 0)}, {"Form61", label("Label2", 1)}, "Form62"},
+        {{"Form57", controlKey("Label2", 0)}, {"Form57", controlKey("Label2", 1)}, "Form58"},
+        {{"Form59", controlKey("Label2", 0)}, {"Form59", controlKey("Label2", 1)}, "Form60"},
+        {{"Form61", controlKey("Label2", 0)}, {"Form61", controlKey("Label2", 1)}, "Form62"},
         // the stake detail, from the formwork plan and from its front view
-        {{"Form24", label("Label7")}, {"Form35", label("Label9")}, "Form25"},
+        {{"Form24", controlKey("Label7")}, {"Form35", controlKey("Label9")}, "Form25"},
         // the step-height page, from both tips windows
-        {{"Form3", label("Label6")}, {"Form21", label("Label6")}, "Form13"},
+        {{"Form3", controlKey("Label6")}, {"Form21", controlKey("Label6")}, "Form13"},
         // the notice, from two steps of the slab-on-fill guide
-        {{"Form4", label("Label10")}, {"Form4", label("Label12")}, "Form32"},
+        {{"Form4", controlKey("Label10")}, {"Form4", controlKey("Label12")}, "Form32"},
     };
     for (const TwoLinksOneWindow& row : rows) {
         const QString window = QString::fromLatin1(row.window);
