@@ -9,19 +9,19 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
-// Labels whose own page shows their text cut off at the bottom edge.
+// Labels whose own page shows their text cut off at the bottom edge, each
+// with the reason. None so far: every label shows its text whole.
 struct CutText {
     const char* window;
     const char* label;
     const char* why;
 };
 
-const CutText cutTexts[] = {
-    {"", "", ""},
-};
+const std::vector<CutText> cutTexts = {};
 
 bool isBlank(QChar c)
 {
@@ -30,7 +30,7 @@ bool isBlank(QChar c)
 
 bool isCut(const QString& window, const ControlKey& label)
 {
-    return std::any_of(std::begin(cutTexts), std::end(cutTexts), [&](const CutText& cut) {
+    return std::any_of(cutTexts.begin(), cutTexts.end(), [&](const CutText& cut) {
         return window == QLatin1String(cut.window) && label.toString() == QLatin1String(cut.label);
     });
 }

@@ -395,9 +395,8 @@ TEST_F(SlabGroundPagesTest, ClosingAPlanLeavesThePagesItOpenedOpen)
 }
 
 // The instructions of the front view keep every blank of their runs, which
-// indent the heading and start the sentences after it on lines of their own.
-// (How far the later sentences come out right depends on the face's widths;
-// the first ones hold with the bitmap face.)
+// indent the heading and start each sentence after it on a line of its own,
+// after whatever part of the run before it spilled onto that line.
 TEST_F(SlabGroundPagesTest, FrontViewInstructionsKeepTheirBlankRuns)
 {
     const WindowSpec spec = page("Form35");
@@ -417,9 +416,9 @@ TEST_F(SlabGroundPagesTest, FrontViewInstructionsKeepTheirBlankRuns)
     });
     ASSERT_NE(heading, lines.end()) << qPrintable(shown);
     EXPECT_TRUE(heading->startsWith(QLatin1Char(' '))) << "the heading is indented";
-    for (const char* sentence : {"Mettre les angles", "Prendre 3 liteaux"})
+    for (const char* sentence : {"Mettre les angles", "Prendre 3 liteaux", "Prendre une ficelle", "Pour bien aligner"})
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const QString& l) { return l.startsWith(QString::fromUtf8(sentence)); }))
+                                [&](const QString& l) { return l.trimmed().startsWith(QString::fromUtf8(sentence)); }))
             << sentence << ": " << qPrintable(shown);
 }
 
