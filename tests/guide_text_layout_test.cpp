@@ -6,9 +6,9 @@
 #include "app/framework/FontBook.h"
 #include "app/framework/LayoutCatalogue.h"
 #include "app/framework/WindowGeometry.h"
+#include "app/framework/WindowRenderer.h"
+#include "TextInk.h"
 
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -44,8 +44,6 @@ const StepLabel stepLabels[] = {
     {"Form21", "Label4", 6, nullptr},   {"Form8", "Label3", 3, nullptr},    {"Form8", "Label4", 6, nullptr},
     {"Form8", "Label9(0)", 2, nullptr}, {"Form8", "Label1", 4, nullptr},
 };
-
-constexpr int shortestLineFiller = 7;
 
 bool isBlank(QChar c)
 {
@@ -88,33 +86,6 @@ int blankRunAt(const QString& text, int offset)
     return end - begin;
 }
 
-// Which pixel columns a face inks when it draws a text from x = 0.
-std::vector<bool> inkedColumns(const Face& face, const QString& text)
-{
-    QImage image(face.width(text) + 2 * face.height(), face.height(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        face.draw(painter, QPoint(0, 0), text, Qt::black);
-    }
-    std::vector<bool> inked(size_t(image.width()), false);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                inked[size_t(x)] = true;
-    return inked;
-}
-
-// How many uninked columns there are from `x` on in the direction `step`
-// (-1 or +1) before the first inked one or the image's edge.
-int clearColumns(const std::vector<bool>& inked, int x, int step)
-{
-    int clear = 0;
-    for (; x >= 0 && x < int(inked.size()) && !inked[size_t(x)]; x += step)
-        ++clear;
-    return clear;
-}
-
 // A run of blanks on one line of a label, in characters and in pixels from the line's start.
 struct BlankRun {
     int firstChar, endChar;
@@ -148,8 +119,17 @@ protected:
     void checkLineBreaks(const StepLabel& row);
     void checkLinkInItsGap(const StepLabel& row);
 
+    // The lines a label shows, broken around the link labels over it.
+    QStringList linesOf(const WindowGeometry& geometry, const WindowGeometry::Node* label) const
+    {
+        const int index = int(label - geometry.nodes().data());
+        return renderer.layOutLabel(geometry, index, label->control->caption).lines;
+    }
+
     LayoutCatalogue layouts;
     FontBook fonts;
+    PictureBook pictures;
+    WindowRenderer renderer{pictures, fonts};
 };
 
 TEST_F(GuideTextLayoutTest, EachStepEndsItsLinesOnlyAtItsLineFillers)
@@ -202,7 +182,7 @@ void GuideTextLayoutTest::checkLineBreaks(const StepLabel& row)
     const QString& text = step->control->caption;
     const Face& face = fonts.face(step->control->font);
 
-    const QStringList lines = shownLines(layOutLabelText(text, step->rect.width(), face));
+    const QStringList lines = shownLines(linesOf(geometry, step));
     EXPECT_EQ(lines.size(), row.lines) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_LE(row.lines * face.height(), step->rect.height()) << "the label is too low for its lines";
 
@@ -228,7 +208,7 @@ void GuideTextLayoutTest::checkLinkInItsGap(const StepLabel& row)
     const int lineTop = link->rect.top() - step->rect.top();
     ASSERT_EQ(lineTop % stepFace.height(), 0) << "the link label is not at the top of a line";
     const int lineIndex = lineTop / stepFace.height();
-    const QStringList lines = shownLines(layOutLabelText(step->control->caption, step->rect.width(), stepFace));
+    const QStringList lines = shownLines(linesOf(geometry, step));
     ASSERT_LT(lineIndex, lines.size());
     const QString& line = lines[lineIndex];
 

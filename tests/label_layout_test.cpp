@@ -1,6 +1,7 @@
 #include "app/framework/LabelLayout.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Case {
     const char* text;
     int width;
     QStringList lines;
+    std::vector<QRect> links = {}; // link labels over the text, lines 10 pixels high
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -27,7 +29,8 @@ class LabelLayoutTest : public ::testing::TestWithParam<Case> {};
 TEST_P(LabelLayoutTest, BreaksAsTheBlankRulesSay)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(layOutLabelText(QString::fromUtf8(c.text), c.width, FakeMetrics()), c.lines) << c.what;
+    const LinkCover cover{10, c.links};
+    EXPECT_EQ(layOutLabelText(QString::fromUtf8(c.text), c.width, FakeMetrics(), cover), c.lines) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a word wider than the line is cut", "abcdefgh", 3, {"abc", "def", "gh"}},
         Case{"widths come from the metrics", "WW a", 6, {"WW", "a"}},
         Case{"a narrow label puts each letter on its own line", "  V     O     R", 5, {"  V  ", "  O  ", "  R"}},
-        Case{"empty text is one empty line", "", 5, {""}}),
+        Case{"empty text is one empty line", "", 5, {""}},
+        Case{"a line filler that fits ends its line all the same", "ab" "       " "cd", 20, {"ab       ", "cd"}},
+        Case{"each filler ends its own line", "a" "       " "b" "         " "c", 30,
+             {"a       ", "b         ", "c"}},
+        Case{"a filler after a wrapped word ends the second line", "abcdefgh ij" "       " "k", 10,
+             {"abcdefgh ", "ij       ", "k"}},
+        Case{"spacing of five blanks keeps the words on the line", "ab" "     " "cd", 20, {"ab     cd"}},
+        Case{"a long indent is no filler", "        " "ab cd", 20, {"        ab cd"}},
+        Case{"a trailing filler adds no line", "ab" "        ", 20, {"ab        "}},
+        Case{"a link gap keeps the text on its line", "ab" "          " "cd", 20, {"ab          cd"},
+             {QRect(4, 0, 5, 10)}},
+        Case{"a link label on the next line leaves the run a filler", "ab" "          " "cd", 20,
+             {"ab          ", "cd"}, {QRect(4, 10, 5, 10)}},
+        Case{"a link label beside the run leaves it a filler", "ab" "          " "cd", 20,
+             {"ab          ", "cd"}, {QRect(12, 0, 5, 10)}},
+        Case{"a link gap is found on the line the earlier fillers left it on",
+             "a" "       " "b" "          " "c", 20, {"a       ", "b          c"}, {QRect(3, 10, 4, 10)}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 } // namespace

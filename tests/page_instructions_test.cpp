@@ -1,7 +1,6 @@
 // The instruction texts of the drawing pages keep every blank they are stored
 // with: long runs fill the rest of a line, so the sentence after one starts a
-// line of its own. (How far the later sentences come out right depends on the
-// face's widths; those listed hold with the bitmap face.)
+// line of its own, after whatever part of the run spilled onto that line.
 #include "DesktopFixture.h"
 
 #include "app/framework/LabelLayout.h"
@@ -18,7 +17,7 @@ struct Instructions {
     ControlKey label;
     int length;
     QList<int> runs;                     // every run of two blanks or more, in order
-    std::vector<const char*> lineStarts; // texts that begin a line, blanks included
+    std::vector<const char*> lineStarts; // texts that begin a line, blanks included or after spilled blanks
     std::vector<const char*> indented;   // texts that make a line alone, after blanks
 };
 
@@ -31,7 +30,7 @@ TEST_F(PageInstructionsTest, InstructionsKeepTheirBlanksAndStartTheirSentencesOn
          {QStringLiteral("Label7"), -1},
          866,
          {55, 59, 76, 76, 30},
-         {"Mettre les angles", "Prendre 3 liteaux"},
+         {"Mettre les angles", "Prendre 3 liteaux", "Prendre une ficelle", "Pour bien aligner"},
          {"POUR ALIGNER LE COFFRAGE"}},
         {"Form15",
          {QStringLiteral("Label5"), 0},
@@ -74,7 +73,9 @@ TEST_F(PageInstructionsTest, InstructionsKeepTheirBlanksAndStartTheirSentencesOn
         const std::string shown = lines.join(QLatin1Char('|')).toStdString();
         for (const char* start : t.lineStarts) {
             const QString wanted = QString::fromUtf8(start);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&wanted](const QString& l) { return l.startsWith(wanted); }))
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&wanted](const QString& l) {
+                return l.startsWith(wanted) || l.trimmed().startsWith(wanted);
+            }))
                 << start << "\n" << shown;
         }
         for (const char* alone : t.indented) {

@@ -7,7 +7,19 @@ bool isBlank(QChar c)
 }
 } // namespace
 
-QStringList layOutLabelText(const QString& text, int width, const TextMetrics& metrics)
+bool LinkCover::covers(int line, int left, int right) const
+{
+    if (lineHeight <= 0)
+        return false;
+    for (const QRect& link : links) {
+        const bool onLine = link.top() >= line * lineHeight && link.top() < (line + 1) * lineHeight;
+        if (onLine && link.left() < right && left < link.left() + link.width())
+            return true;
+    }
+    return false;
+}
+
+QStringList layOutLabelText(const QString& text, int width, const TextMetrics& metrics, const LinkCover& cover)
 {
     QStringList lines;
     QString line;
@@ -22,14 +34,38 @@ QStringList layOutLabelText(const QString& text, int width, const TextMetrics& m
     int i = 0;
     while (i < n) {
         if (isBlank(text[i])) {
-            const int w = metrics.advance(text[i]);
-            if (lineWidth + w <= width || line.isEmpty()) {
+            // A run of blanks, placed blank by blank; where its blanks land
+            // tells whether a link label covers it.
+            const int runStart = i;
+            const qsizetype runLine = lines.size();
+            bool covered = false;
+            qsizetype spanLine = runLine;
+            int spanLeft = lineWidth;
+            int spanRight = lineWidth;
+            auto closeSpan = [&] {
+                if (spanRight > spanLeft && cover.covers(int(spanLine), spanLeft, spanRight))
+                    covered = true;
+            };
+            for (; i < n && isBlank(text[i]); ++i) {
+                const int w = metrics.advance(text[i]);
+                if (lineWidth + w > width && !line.isEmpty()) {
+                    endLine(); // the blank at the break is dropped
+                    continue;
+                }
+                if (lines.size() != spanLine) {
+                    closeSpan();
+                    spanLine = lines.size();
+                    spanLeft = lineWidth;
+                }
                 line += text[i];
                 lineWidth += w;
-            } else {
-                endLine(); // the blank at the break is dropped
+                spanRight = lineWidth;
             }
-            ++i;
+            closeSpan();
+            const bool filler = i - runStart >= shortestLineFiller && runStart > 0 && !covered;
+            // A filler that broke its line already has the words after it on the next one.
+            if (filler && lines.size() == runLine)
+                endLine();
             continue;
         }
         int end = i;

@@ -68,6 +68,18 @@ const WindowGeometry::Node* WindowGeometry::node(const ControlKey& key) const
     return nullptr;
 }
 
+std::vector<int> WindowGeometry::linkLabelsOver(int index) const
+{
+    const QRect under = m_nodes[size_t(index)].rect;
+    std::vector<int> links;
+    for (int i = 0; i < index; ++i) { // the first stored lies on top
+        const Node& n = m_nodes[size_t(i)];
+        if (n.control->kind == ControlKind::Label && n.control->linkCursor && n.rect.intersects(under))
+            links.push_back(i);
+    }
+    return links;
+}
+
 const WindowGeometry::Node* WindowGeometry::hit(const std::vector<int>& order, QPoint pixel) const
 {
     for (int i : order) { // first stored lies on top

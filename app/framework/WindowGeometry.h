@@ -24,6 +24,10 @@ public:
     const std::vector<int>& topLevel() const { return m_topLevel; }
     const Node* node(const ControlKey& key) const;
 
+    // The link labels that lie on top of node `index` and overlap it: they
+    // cover gaps left in its text.
+    std::vector<int> linkLabelsOver(int index) const;
+
     // Inside of a picture box (its rectangle less its border).
     static QRect insideOf(const ControlSpec& box, const QRect& rect);
 

@@ -78,7 +78,7 @@ void WindowRenderer::paintNode(QPainter& painter, const Window& window, const Wi
     painter.setClipRect(n.clip, Qt::IntersectClip);
     switch (c.kind) {
     case ControlKind::Label:
-        paintLabel(painter, c, window.text(c.key), n.rect);
+        paintLabel(painter, geometry, index, window.text(c.key));
         break;
     case ControlKind::TextBox:
         paintTextBox(painter, c, window.text(c.key), n.rect);
@@ -107,13 +107,28 @@ void WindowRenderer::paintNode(QPainter& painter, const Window& window, const Wi
     painter.restore();
 }
 
-void WindowRenderer::paintLabelText(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const
+WindowRenderer::LabelText WindowRenderer::layOutLabel(const WindowGeometry& geometry, int index,
+                                                      const QString& text) const
 {
-    const Face& face = m_fonts.face(c.font, m_target);
+    const WindowGeometry::Node& n = geometry.nodes()[size_t(index)];
+    const ControlSpec& c = *n.control;
+    LabelText laid;
+    laid.area = c.border ? n.rect.adjusted(1, 1, -1, -1) : n.rect;
+    laid.face = &m_fonts.face(c.font, m_target);
+    LinkCover cover{laid.face->height(), {}};
+    for (int link : geometry.linkLabelsOver(index))
+        cover.links.push_back(geometry.nodes()[size_t(link)].rect.translated(-laid.area.topLeft()));
+    laid.lines = layOutLabelText(text, laid.area.width(), *laid.face, cover);
+    return laid;
+}
+
+void WindowRenderer::paintLabelText(QPainter& painter, const ControlSpec& c, const LabelText& laid) const
+{
+    const Face& face = *laid.face;
+    const QRect& rect = laid.area;
     const QColor ink = c.foreColor.value_or(colour::windowText());
-    const QStringList lines = layOutLabelText(text, rect.width(), face);
     int y = rect.top();
-    for (const QString& line : lines) {
+    for (const QString& line : laid.lines) {
         if (y >= rect.bottom() + 1)
             break;
         int x = rect.left();
@@ -128,18 +143,20 @@ void WindowRenderer::paintLabelText(QPainter& painter, const ControlSpec& c, con
     }
 }
 
-void WindowRenderer::paintLabel(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const
+void WindowRenderer::paintLabel(QPainter& painter, const WindowGeometry& geometry, int index,
+                                const QString& text) const
 {
+    const WindowGeometry::Node& n = geometry.nodes()[size_t(index)];
+    const ControlSpec& c = *n.control;
+    const QRect& rect = n.rect;
     painter.setClipRect(rect, Qt::IntersectClip);
     if (!c.transparent)
         painter.fillRect(rect, c.backColor.value_or(colour::buttonFace()));
-    QRect inside = rect;
     if (c.border) {
         painter.setPen(Qt::black);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        inside = rect.adjusted(1, 1, -1, -1);
     }
-    paintLabelText(painter, c, text, inside);
+    paintLabelText(painter, c, layOutLabel(geometry, index, text));
 }
 
 void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const

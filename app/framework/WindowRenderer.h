@@ -24,13 +24,22 @@ public:
 
     // Pieces the screen widgets reuse to look the same as the drawn window.
     void paintButton(QPainter& painter, const ControlSpec& button, const QRect& rect, bool pressed, bool focused) const;
-    void paintLabelText(QPainter& painter, const ControlSpec& label, const QString& text, const QRect& rect) const;
+
+    // A label's text as it shows: the area inside its border, its face, and
+    // its lines, broken around the link labels that lie over it.
+    struct LabelText {
+        QRect area;
+        const Face* face = nullptr;
+        QStringList lines;
+    };
+    LabelText layOutLabel(const WindowGeometry& geometry, int index, const QString& text) const;
 
     static QColor groundOf(const WindowSpec& spec);
 
 private:
     void paintNode(QPainter& painter, const Window& window, const WindowGeometry& geometry, int index) const;
-    void paintLabel(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const;
+    void paintLabel(QPainter& painter, const WindowGeometry& geometry, int index, const QString& text) const;
+    void paintLabelText(QPainter& painter, const ControlSpec& c, const LabelText& laid) const;
     void paintTextBox(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const;
     void paintPicture(QPainter& painter, const Window& window, const WindowGeometry& geometry, int index) const;
     void paintLine(QPainter& painter, const ControlSpec& c, QPoint origin) const;
