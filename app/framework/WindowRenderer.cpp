@@ -41,6 +41,11 @@ Qt::PenStyle penStyleOf(LineStyle s)
 
 } // namespace
 
+void WindowRenderer::paintSunkenBorder(QPainter& painter, const QRect& rect)
+{
+    drawSunkenFrame(painter, rect);
+}
+
 QColor WindowRenderer::groundOf(const WindowSpec& spec)
 {
     return spec.backColor.value_or(colour::buttonFace());
@@ -149,7 +154,7 @@ void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const
     QRect inside = rect;
     if (c.border) {
         drawSunkenFrame(painter, rect);
-        inside = rect.adjusted(2, 2, -2, -2);
+        inside = rect.adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     }
     const Face& face = m_fonts.face(c.font, m_target);
     const int width = face.width(text);

@@ -26,6 +26,10 @@ public:
     void paintButton(QPainter& painter, const ControlSpec& button, const QRect& rect, bool pressed, bool focused) const;
     void paintLabelText(QPainter& painter, const ControlSpec& label, const QString& text, const QRect& rect) const;
 
+    // The single sunken border of text boxes and picture boxes, drawn inside the rectangle.
+    static constexpr int sunkenBorderWidth = 2;
+    static void paintSunkenBorder(QPainter& painter, const QRect& rect);
+
     static QColor groundOf(const WindowSpec& spec);
 
 private:
