@@ -3,9 +3,11 @@
 #include "app/framework/FormWidget.h"
 #include "app/framework/Twips.h"
 #include "app/framework/WindowManagerHints.h"
+#include "printing/PrintFailureNotice.h"
 #include "QStringPrinting.h"
 #include "ui/Icons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdlib>
@@ -182,6 +184,19 @@ TEST_F(WindowManagerPropertiesTest, NoControlBoxASizableFrameAndMaximisableExcep
         EXPECT_FALSE(size[0] & MaximumSize) << qPrintable(name) << ": can be made larger than stored";
         desktop.close(name);
     }
+}
+
+// The platform's theme may give dialog buttons an icon, as it does on X11.
+TEST_F(WindowManagerPropertiesTest, ThePrintFailureBoxOffersOnlyOkShowingItsTextAlone)
+{
+    const auto box = makePrintFailureBox();
+    box->show();
+    QApplication::processEvents();
+    ASSERT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->buttons().front()->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(box->buttons().front()->icon().isNull());
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    box->hide();
 }
 
 } // namespace
