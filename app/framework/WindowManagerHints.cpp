@@ -56,9 +56,9 @@ MotifHints motifHintsOf(const WindowSpec& spec)
 void applyWindowManagerHints(QWidget& window, const WindowSpec& spec)
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.testAttribute(Qt::WA_WState_Created))
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr; // none on other platforms
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created))
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
     setTitle(connection, id, spec.caption);
     const MotifHints hints = motifHintsOf(spec);

@@ -44,9 +44,9 @@ protected:
     void SetUp() override
     {
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11)
+        m_connection = x11 ? x11->connection() : nullptr;
+        if (!m_connection)
             GTEST_SKIP() << "No X server could be started (Xvfb); the windows' X properties are not checked.";
-        m_connection = x11->connection();
         installProgram(desktop);
         desktop.setEndProgram([] {});
     }
