@@ -1,17 +1,15 @@
 #include "app/Program.h"
 #include "app/framework/Desktop.h"
-#include "ui/Icons.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VORDEL terrasse"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setWindowIcon(programIcon());
+    // No application-wide icon: Qt would give it to every window that has none
+    // of its own. Each window takes its icon, if any, from its layout.
     // Closing a window never ends the program; only the quit sequence does.
     QApplication::setQuitOnLastWindowClosed(false);
 

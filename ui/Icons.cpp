@@ -221,17 +221,9 @@ QImage mouseIcon(int size)
     return size == 16 ? fromGrid(kMouse16) : fromGrid(kMouse32);
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(hammerIcon(32)));
-    icon.addPixmap(QPixmap::fromImage(hammerIcon(16)));
-    return icon;
-}
-
 void addIcons(PictureBook& pictures)
 {
-    pictures.addImage(QStringLiteral("hammer"), hammerIcon());
-    pictures.addImage(QStringLiteral("bubble"), questionBubbleIcon());
-    pictures.addImage(QStringLiteral("mouse"), mouseIcon());
+    pictures.addIcon(QStringLiteral("hammer"), hammerIcon(32), hammerIcon(16));
+    pictures.addIcon(QStringLiteral("bubble"), questionBubbleIcon(32), questionBubbleIcon(16));
+    pictures.addIcon(QStringLiteral("mouse"), mouseIcon(32), mouseIcon(16));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 
 class PictureBook;
@@ -11,8 +10,6 @@ QImage hammerIcon(int size = 32);
 QImage questionBubbleIcon(int size = 32);
 QImage mouseIcon(int size = 32);
 
-// The hammer at both sizes, for the executable and the window frames.
-QIcon programIcon();
-
-// Adds them to the picture book as "hammer", "bubble" and "mouse" (32 x 32).
+// Adds them to the picture book as "hammer", "bubble" and "mouse", drawn at
+// 32 x 32, with their 16 x 16 forms for window frames.
 void addIcons(PictureBook& pictures);

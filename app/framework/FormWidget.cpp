@@ -3,6 +3,7 @@
 #include "app/framework/Colour.h"
 #include "app/framework/Desktop.h"
 #include "app/framework/Twips.h"
+#include "app/framework/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -18,6 +19,9 @@ ButtonWidget::ButtonWidget(const ControlSpec& spec, const WindowRenderer& render
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    // A cursor of its own, so that the pointer never keeps the link cursor of
+    // the window beneath when it jumps straight from a link onto the button.
+    setCursor(Qt::ArrowCursor);
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*)
@@ -39,16 +43,27 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
 
 // ---------------------------------------------------------------------------
 
-TextBoxWidget::TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent) : QLineEdit(parent)
+TextBoxWidget::TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent)
+    : QLineEdit(parent), m_sunkenBorder(spec.border)
 {
     setFont(face.qfont());
-    setFrame(spec.border);
+    setFrame(false); // the style's frame is not the text box's sunken border, drawn over it instead
     setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, spec.backColor.value_or(colour::textBoxGround()));
     pal.setColor(QPalette::Text, spec.foreColor.value_or(colour::windowText()));
     setPalette(pal);
-    setTextMargins(0, 0, 0, 0);
+    const int margin = m_sunkenBorder ? WindowRenderer::sunkenBorderWidth : 0;
+    setTextMargins(margin, margin, margin, margin);
+}
+
+void TextBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (m_sunkenBorder) {
+        QPainter p(this);
+        WindowRenderer::paintSunkenBorder(p, rect());
+    }
 }
 
 void TextBoxWidget::keyPressEvent(QKeyEvent* event)
@@ -75,8 +90,6 @@ FormSurface::FormSurface(Desktop& desktop, std::shared_ptr<Window> window, QWidg
     : QWidget(parent), m_desktop(desktop), m_window(std::move(window)), m_geometry(m_window->spec()),
       m_renderer(desktop.pictures(), desktop.fonts())
 {
-    const QRect inner = twips::toPixels(QRect(QPoint(0, 0), m_window->spec().inner.size()));
-    setMinimumSize(inner.size());
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The link cursor pictures a computer mouse; its hot spot is the tip of the cable's hook.
@@ -218,7 +231,7 @@ FormWidget::FormWidget(Desktop& desktop, std::shared_ptr<Window> window)
     setWindowTitle(spec.caption);
     setObjectName(spec.name);
     if (!spec.icon.isEmpty())
-        setWindowIcon(QIcon(QPixmap::fromImage(desktop.pictures().image(spec.icon))));
+        setWindowIcon(desktop.pictures().icon(spec.icon));
     m_surface = new FormSurface(desktop, m_window, this);
     setCentralWidget(m_surface);
     QPalette pal = palette();
@@ -260,6 +273,12 @@ void FormWidget::placeAtStoredGeometry()
     const QRect inner = twips::toPixels(m_window->spec().inner);
     const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     setGeometry(inner.left(), inner.top() - menuHeight, inner.width(), inner.height() + menuHeight);
+}
+
+void FormWidget::showEvent(QShowEvent* event)
+{
+    applyWindowManagerHints(*this, m_window->spec()); // the native window exists and is not mapped yet
+    QMainWindow::showEvent(event);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)

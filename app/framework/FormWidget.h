@@ -41,7 +41,11 @@ signals:
     void keyTyped(int code);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_sunkenBorder;
 };
 
 // The inner area of a shown window: draws the window's contents, hosts the
@@ -88,6 +92,7 @@ public:
     void placeAtStoredGeometry();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Windows close only through their own buttons or the quit sequence, never
     // through the desktop's own ways (Alt+F4, a window-manager menu).
     void closeEvent(QCloseEvent* event) override;

@@ -4,8 +4,10 @@
 #include "app/framework/Twips.h"
 
 #include <QApplication>
+#include <QLineF>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +41,28 @@ Qt::PenStyle penStyleOf(LineStyle s)
     return Qt::SolidLine;
 }
 
+// Draws each dash as a solid stretch measured from the line's own start.
+// Qt's dashing restarts the pattern where the line meets the edge of the
+// surface, which would move the dashes whenever a window is resized.
+void drawDashedLine(QPainter& p, const QLineF& line, const QList<qreal>& pattern, int penWidth)
+{
+    const qreal length = line.length();
+    const int unit = std::max(penWidth, 1); // a pattern is given in line widths
+    qreal at = 0;
+    for (int i = 0; at < length; ++i) {
+        const qreal run = pattern[i % pattern.size()] * unit;
+        if (i % 2 == 0)
+            p.drawLine(line.pointAt(at / length), line.pointAt(std::min(at + run, length) / length));
+        at += run;
+    }
+}
+
 } // namespace
+
+void WindowRenderer::paintSunkenBorder(QPainter& painter, const QRect& rect)
+{
+    drawSunkenFrame(painter, rect);
+}
 
 QColor WindowRenderer::groundOf(const WindowSpec& spec)
 {
@@ -166,7 +189,7 @@ void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const
     QRect inside = rect;
     if (c.border) {
         drawSunkenFrame(painter, rect);
-        inside = rect.adjusted(2, 2, -2, -2);
+        inside = rect.adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     }
     const Face& face = m_fonts.face(c.font, m_target);
     const int width = face.width(text);
@@ -222,14 +245,16 @@ void WindowRenderer::paintLine(QPainter& painter, const ControlSpec& c, QPoint o
 {
     QPen pen(c.foreColor.value_or(colour::windowText()));
     pen.setWidth(c.lineWidth);
-    pen.setStyle(penStyleOf(c.lineStyle));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QPoint a = twips::toPixels(c.line.p1()) + origin;
     const QPoint z = twips::toPixels(c.line.p2()) + origin;
+    const Qt::PenStyle style = penStyleOf(c.lineStyle);
     if (a == z)
         painter.drawPoint(a);
-    else
+    else if (style == Qt::SolidLine)
         painter.drawLine(a, z);
+    else
+        drawDashedLine(painter, QLineF(a, z), QPen(style).dashPattern(), c.lineWidth);
 }

@@ -34,6 +34,10 @@ public:
     };
     LabelText layOutLabel(const WindowGeometry& geometry, int index, const QString& text) const;
 
+    // The single sunken border of text boxes and picture boxes, drawn inside the rectangle.
+    static constexpr int sunkenBorderWidth = 2;
+    static void paintSunkenBorder(QPainter& painter, const QRect& rect);
+
     static QColor groundOf(const WindowSpec& spec);
 
 private:
