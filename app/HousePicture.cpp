@@ -33,7 +33,7 @@ void drawRoofs(QPainter& p)
 
 } // namespace
 
-QImage housePicture()
+QImage drawHousePicture()
 {
     // Drawn in full colour without antialiasing, so that every pixel is black
     // or white, then kept as the one-bit picture it is.

@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "app/HousePicture.h"
+#include "app/StoredHousePicture.h"
 #include "app/Shell.h"
 #include "app/framework/Desktop.h"
 #include "drawings/Drawings.h"

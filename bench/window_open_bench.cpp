@@ -55,10 +55,6 @@ void openWindow(benchmark::State& state, const QString& window)
     double slowest = 0;
     for (auto _ : state) {
         auto desktop = freshProgram();
-        if (!desktop->layouts().has(window)) {
-            state.SkipWithError("no layout yet");
-            break;
-        }
         const auto start = std::chrono::steady_clock::now();
         openAndPaint(*desktop, window);
         const auto stop = std::chrono::steady_clock::now();

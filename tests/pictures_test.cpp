@@ -1,4 +1,5 @@
 #include "app/HousePicture.h"
+#include "app/StoredHousePicture.h"
 #include "ui/Icons.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@ namespace {
 
 TEST(Pictures, HouseIsAOneBitPictureInBlackAndWhite)
 {
-    const QImage house = housePicture();
+    const QImage house = drawHousePicture();
     EXPECT_EQ(house.size(), QSize(1136, 382));
     EXPECT_EQ(house.depth(), 1);
     bool black = false;
@@ -21,8 +22,9 @@ TEST(Pictures, HouseIsAOneBitPictureInBlackAndWhite)
     }
     EXPECT_TRUE(black);
     EXPECT_TRUE(white);
-    // The same picture every time.
-    EXPECT_EQ(house, housePicture());
+    // The same picture every time, and the one compiled into the program.
+    EXPECT_EQ(house, drawHousePicture());
+    EXPECT_EQ(housePicture().convertToFormat(QImage::Format_RGB32), house.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(Pictures, IconsComeInTwoSizesWithTransparentCorners)

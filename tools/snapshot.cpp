@@ -2,7 +2,7 @@
 // inch, offscreen: snapshot [--out DIR] Form1 [Form2 ...] (or --all).
 #include "app/Program.h"
 #include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
+#include "app/framework/WindowSnapshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,22 +30,19 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     int failures = 0;
     for (const QString& name : args) {
-        desktop.show(name);
-        FormWidget* w = desktop.widget(name);
-        if (!w) {
+        const QImage picture = windowSnapshot(desktop, name);
+        if (picture.isNull()) {
             std::fprintf(stderr, "%s: no such window\n", qPrintable(name));
             ++failures;
             continue;
         }
-        QApplication::processEvents();
         const QString file = QDir(out).filePath(name + QStringLiteral(".png"));
-        if (!w->surface()->grab().save(file)) {
+        if (!picture.save(file)) {
             std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(name), qPrintable(file));
             ++failures;
             continue;
         }
         std::printf("%s\n", qPrintable(file));
-        desktop.close(name);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,6 @@
+#include "app/StoredHousePicture.h"
+
+QImage housePicture()
+{
+    return QImage(QStringLiteral(":/pictures/house.png")).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}

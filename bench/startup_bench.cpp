@@ -1,0 +1,197 @@
+// How long the program takes to show its main window, against a bare Qt
+// window of the same size started the same way, on an X server without a
+// screen (Xvfb): from starting the process to the window's first drawing on
+// the server. The ratio is the figure to watch; the times depend on the machine.
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t spawn(const std::vector<std::string>& command, const std::string& display)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (!display.empty()) {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+// An Xvfb of its own, on the first free display; its background is black.
+class XServer {
+public:
+    XServer()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        m_pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-br", "-nolisten", "tcp", "-screen", "0",
+                       "1600x1200x24"},
+                      {});
+        close(fds[1]);
+        char number[16] = {};
+        if (read(fds[0], number, sizeof number - 1) > 0)
+            m_display = ":" + std::string(number, strcspn(number, "\n"));
+        close(fds[0]);
+    }
+    ~XServer()
+    {
+        if (m_pid > 0)
+            stop(m_pid);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+// Watches the server for a top-level window being shown and first drawn.
+class Watcher {
+public:
+    explicit Watcher(const std::string& display) : m_x(xcb_connect(display.c_str(), nullptr))
+    {
+        if (!ok())
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_x)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_x, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_x);
+    }
+    ~Watcher() { xcb_disconnect(m_x); }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+    bool ok() const { return !xcb_connection_has_error(m_x); }
+
+    // The next top-level window shown, once it is first drawn (anything but
+    // black in its middle row); 0 if the server went away.
+    xcb_window_t nextDrawnWindow()
+    {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(m_x)) {
+            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+            const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+            free(event);
+            if (mapped) {
+                waitForDrawing(window);
+                return window;
+            }
+        }
+        return 0;
+    }
+
+    Size size(xcb_window_t window)
+    {
+        Size size;
+        if (auto* geometry = xcb_get_geometry_reply(m_x, xcb_get_geometry(m_x, window), nullptr)) {
+            size = {geometry->width, geometry->height};
+            free(geometry);
+        }
+        return size;
+    }
+
+private:
+    void waitForDrawing(xcb_window_t window)
+    {
+        const Size s = size(window);
+        for (;;) {
+            auto* row = xcb_get_image_reply(
+                m_x, xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, s.height / 2, s.width, 1, ~0u), nullptr);
+            if (!row)
+                return;
+            const uint8_t* data = xcb_get_image_data(row);
+            const bool drawn = std::any_of(data, data + xcb_get_image_data_length(row), [](uint8_t b) { return b != 0; });
+            free(row);
+            if (drawn)
+                return;
+            usleep(200);
+        }
+    }
+
+    xcb_connection_t* m_x;
+    xcb_window_t m_root = 0;
+};
+
+struct Shown {
+    double ms; // from starting the program to its window's first drawing
+    Size size;
+};
+
+Shown startUp(Watcher& watcher, const std::vector<std::string>& command, const std::string& display)
+{
+    const auto start = Clock::now();
+    const pid_t pid = spawn(command, display);
+    const xcb_window_t window = watcher.nextDrawnWindow();
+    const Shown shown{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), watcher.size(window)};
+    stop(pid);
+    return shown;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void startUpAgainstBareWindow(benchmark::State& state)
+{
+    constexpr int rounds = 15;
+    for (auto _ : state) {
+        XServer server;
+        Watcher watcher(server.display());
+        if (server.display().empty() || !watcher.ok()) {
+            state.SkipWithError("no Xvfb (package xvfb)");
+            return;
+        }
+        const Size size = startUp(watcher, {VORDEL_PROGRAM}, server.display()).size; // also warms the file cache
+        const std::vector<std::string> bare = {BARE_WINDOW_PROGRAM, std::to_string(size.width), std::to_string(size.height)};
+        startUp(watcher, bare, server.display());
+        std::vector<double> program, yardstick;
+        for (int round = 0; round < rounds; ++round) { // taken in turns, so that both see the same load
+            program.push_back(startUp(watcher, {VORDEL_PROGRAM}, server.display()).ms);
+            yardstick.push_back(startUp(watcher, bare, server.display()).ms);
+        }
+        state.counters["program_ms"] = median(program);
+        state.counters["bare_window_ms"] = median(yardstick);
+        state.counters["ratio"] = median(program) / median(yardstick);
+    }
+}
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("StartUp/against_bare_window", startUpAgainstBareWindow)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
