@@ -5,7 +5,8 @@
 //   scripts/bench --benchmark_filter=OpenCloseCycles
 //
 // Target: under 1 MB of resident memory gained from cycle 100 to cycle 1000
-// (the first cycles fill caches that are meant to stay).
+// (the first cycles fill caches that are meant to stay); for every window in
+// turn, under 1 MB from cycle 20 to cycle 100.
 #include "app/Program.h"
 #include "app/framework/Desktop.h"
 #include "app/framework/FormWidget.h"
@@ -101,8 +102,38 @@ void openCloseCycles(benchmark::State& state)
     settle();
 }
 
+// Every window that has a layout, opened, painted and closed in turn: none
+// may leave memory behind. Growth from cycle 20 to cycle 100.
+void everyWindowCycles(benchmark::State& state)
+{
+    constexpr int firstMeasured = 20;
+    constexpr int cycles = 100;
+    for (auto _ : state) {
+        Desktop desktop;
+        installProgram(desktop);
+        desktop.setEndProgram([] {});
+        double atFirstMeasured = 0;
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            for (const QString& window : desktop.layouts().windows()) {
+                desktop.show(window);
+                if (FormWidget* w = desktop.widget(window))
+                    benchmark::DoNotOptimize(w->grab());
+                desktop.close(window);
+                settle();
+            }
+            if (cycle == firstMeasured)
+                atFirstMeasured = residentMegabytes();
+        }
+        state.counters["MB_growth_20_to_100"] = residentMegabytes() - atFirstMeasured;
+    }
+    settle();
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("OpenCloseCycles/Form61_Form63_Form28", openCloseCycles)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("OpenCloseCycles/every_window", everyWindowCycles)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
     return true;
