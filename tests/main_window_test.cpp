@@ -2,6 +2,7 @@
 
 #include "app/Shell.h"
 #include "app/framework/Twips.h"
+#include "printing/PrintedSheets.h"
 
 #include <QMenuBar>
 
@@ -110,6 +111,26 @@ TEST_F(MainWindowTest, QuitClosesEveryWindowOldestFirstHiddenOnesIncludedThenThe
     runQuitSequence(desktop);
     EXPECT_EQ(desktop.loadedCount(), 0);
     EXPECT_EQ(closedOrder, QStringList{"end"});
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainWindowTest, QuitAfterTypingInEverySheetClosesTheirHiddenPrintCopiesToo)
+{
+    // Typing into a sheet creates its print copy, hidden; a hidden window is
+    // freed the moment it leaves the loaded-window list, so quitting must not
+    // read it afterwards.
+    for (const char* guide : {"Form20", "Form4", "Form39", "Form48", "Form2", "Form5"})
+        open(QString::fromLatin1(guide));
+    for (const PrintedSheet& sheet : printedSheets()) {
+        open(sheet.sheet);
+        QTest::keyClicks(focused(sheet.sheet), QStringLiteral("12"));
+        ASSERT_TRUE(desktop.exists(sheet.copy)) << qPrintable(sheet.copy);
+        ASSERT_FALSE(desktop.isShown(sheet.copy)) << qPrintable(sheet.copy);
+    }
+    QTest::mouseClick(quitter(), Qt::LeftButton);
+    QTest::mouseClick(control(QStringLiteral("Form6"), QStringLiteral("Command1")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(desktop.loadedCount(), 0);
     EXPECT_EQ(ended, 1);
 }
 

@@ -69,7 +69,7 @@ TEST(SheetFormulas, WorkedExamples)
 TEST(SheetFormulas, NoFusedMultiplyAdd)
 {
     const std::map<QString, QString> typed = {{"txtlong", "15"}, {"txtlarg", "4"}, {"txthaut", "8.0650303030302943"}};
-    const MaterialRow& sand = paverSheet().rows[3];
+    const MaterialRow sand = paverSheet().rows[3];
     const DisplayedNumber texts = displayNumber(rowQuantity(sand, typedBoxes(typed)), point);
     EXPECT_EQ(texts.raw, "5.42499999999999");
     EXPECT_EQ(texts.shown, "5.42");

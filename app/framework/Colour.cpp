@@ -21,4 +21,14 @@ QString format(const QColor& c)
     return QStringLiteral("&H%1&").arg(QString::number(bgr, 16).toUpper(), 8, QLatin1Char('0'));
 }
 
+const QPalette& buttonPalette()
+{
+    static const QPalette palette = [] {
+        QPalette p;
+        p.setColor(QPalette::Button, buttonFace());
+        return p;
+    }();
+    return palette;
+}
+
 } // namespace colour

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <optional>
 
@@ -15,5 +16,10 @@ QString format(const QColor& c);
 inline QColor buttonFace() { return QColor(0xC0, 0xC0, 0xC0); }
 inline QColor windowText() { return Qt::black; }
 inline QColor textBoxGround() { return Qt::white; }
+
+// The palette buttons are drawn with. Always the same object: the style caches
+// its drawings under the palette's identity, so a palette made afresh for each
+// paint would add a cache entry on every paint, without end.
+const QPalette& buttonPalette();
 
 } // namespace colour

@@ -84,7 +84,7 @@ void Desktop::show(const QString& window)
         w->surface()->focusFirst();
 }
 
-void Desktop::close(const QString& window)
+void Desktop::close(QString window)
 {
     const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](auto& p) { return p->name() == window; });
     if (it == m_loaded.end())

@@ -37,7 +37,9 @@ public:
 
     // The window operations.
     void show(const QString& window);
-    void close(const QString& window);
+    // Takes the name by value: closing frees a hidden window at once, and the
+    // caller's name may be that window's own.
+    void close(QString window);
     void setText(const QString& window, const ControlKey& control, const QString& text);
     QString text(const QString& window, const ControlKey& control) const; // "" if the window does not exist
     Window& ensure(const QString& window); // creates it hidden if it does not exist

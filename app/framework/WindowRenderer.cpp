@@ -208,7 +208,7 @@ void WindowRenderer::paintButton(QPainter& painter, const ControlSpec& c, const 
     option.state = QStyle::State_Enabled | (pressed ? QStyle::State_Sunken : QStyle::State_Raised);
     if (focused)
         option.state |= QStyle::State_HasFocus;
-    option.palette.setColor(QPalette::Button, colour::buttonFace());
+    option.palette = colour::buttonPalette();
     QApplication::style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter);
     const Face& face = m_fonts.face(c.font, m_target);
     const int x = rect.left() + (rect.width() - face.width(c.caption)) / 2 + (pressed ? 1 : 0);
