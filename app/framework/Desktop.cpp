@@ -84,8 +84,10 @@ void Desktop::show(const QString& window)
         w->surface()->focusFirst();
 }
 
-void Desktop::close(const QString& window)
+void Desktop::close(const QString& closing)
 {
+    // A copy: the caller may pass the window's own name, freed with the window.
+    const QString window = closing;
     const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](auto& p) { return p->name() == window; });
     if (it == m_loaded.end())
         return;
