@@ -183,7 +183,7 @@ void RandomUser::typeSomething(Desktop& desktop)
         const Key* key = keys;
         while (pick >= key->weight)
             pick -= (key++)->weight;
-        typed += key->text ? QString(QChar(key->text)) : QTest::toString(QKeySequence(key->key));
+        typed += key->text ? QString(QChar(key->text)) : QKeySequence(key->key).toString();
         typed += u' ';
         m_lastAction = QStringLiteral("types %1in %2").arg(typed, name);
         FormWidget* window = desktop.widget(name);
