@@ -18,6 +18,8 @@ namespace {
 
 const QString mainWindow = QStringLiteral("Form1");
 const QString quitConfirmation = QStringLiteral("Form6");
+// The status the user ends the program with at the first broken rule.
+constexpr int stoppedAtFailure = 99;
 
 // What the user types, one key at a time: mostly what the sheets' boxes
 // take, some of what they must shrug off, and the keys that move or act.
@@ -67,6 +69,8 @@ int RandomUser::runProgram(Desktop& desktop, int actionBudget)
     answerer.start(0);
     const int status = QApplication::exec();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (status == stoppedAtFailure)
+        return status;
 
     EXPECT_TRUE(m_ended) << "the program ended without being quit";
     EXPECT_EQ(desktop.loadedCount(), 0) << "after a quit: " << qPrintable(desktop.loadedNames().join(' '));
@@ -81,7 +85,7 @@ void RandomUser::act(Desktop& desktop)
     if (m_ended)
         return;
     if (::testing::Test::HasFailure()) {
-        QApplication::exit(99); // stop at the first broken rule: what follows would only repeat it
+        QApplication::exit(stoppedAtFailure); // what follows would only repeat the broken rule
         return;
     }
     ++m_done;

@@ -120,6 +120,8 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
         installProgram(desktop);
         ++starts;
         const int status = user.runProgram(desktop, actions);
+        if (HasFailure())
+            break; // told already, at the action that broke a rule
         EXPECT_EQ(status, 0) << "the program ended with status " << status << " after \"" << qPrintable(user.lastAction())
                              << "\" (action " << user.actionsDone() << ")";
     }
