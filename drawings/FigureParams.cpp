@@ -7,11 +7,12 @@ namespace {
 const QSet<QString> everyFigure = {QStringLiteral("kind"), QStringLiteral("figure"), QStringLiteral("name"),
                                    QStringLiteral("container"), QStringLiteral("comment")};
 
-int wholeNumber(const QJsonValue& v, const QString& what)
+int requireWholeNumber(const QJsonValue& v, const QString& what)
 {
-    if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+    const std::optional<int> n = wholeNumber(v);
+    if (!n)
         FigureParams::fail(QStringLiteral("%1 must be a whole number").arg(what));
-    return int(v.toDouble());
+    return *n;
 }
 
 QString quoted(const char* key)
@@ -44,7 +45,7 @@ QJsonValue FigureParams::required(const char* key) const
 
 int FigureParams::number(const char* key) const
 {
-    return wholeNumber(required(key), quoted(key));
+    return requireWholeNumber(required(key), quoted(key));
 }
 
 int FigureParams::number(const char* key, int fallback) const
@@ -93,7 +94,7 @@ std::vector<int> FigureParams::numbersOf(const QJsonValue& v, int minCount, int 
                                   : QStringLiteral("%1 must be %2 to %3 whole numbers").arg(what).arg(minCount).arg(maxCount));
     std::vector<int> out;
     for (const QJsonValue& n : a)
-        out.push_back(wholeNumber(n, what));
+        out.push_back(requireWholeNumber(n, what));
     return out;
 }
 

@@ -39,6 +39,13 @@ protected:
     FigureExpanders figures;
 };
 
+TEST_F(DrawingFiguresTest, ANumberBeyondAnIntIsNoWholeNumber)
+{
+    EXPECT_THROW(page(QStringLiteral(R"js(
+        {"kind": "figure", "figure": "levelMarker", "name": "Ground", "label": "Label3", "rect": [360, 840, 2175, 255], "caption": "Niveau", "bar": [360, 4294967296], "to": [360, 2640]})js")),
+                 LayoutError);
+}
+
 TEST_F(DrawingFiguresTest, LevelMarkerEndsInATriangleBelowABarEndAndInAStrokeAcrossASlantedTip)
 {
     // Form23: the natural ground (vertical leader) and the dig bottoms (slanted to the left and to the right).

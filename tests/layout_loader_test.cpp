@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "L2"},
         BadLayout{"container that is not a picture box",
                   window(R"({"kind": "label", "name": "L3", "rect": [0,0,1,1], "container": "Nowhere"})"), "L3"},
+        BadLayout{"a number beyond any integer", window(R"({"kind": "button", "name": "Command2", "rect": [8e53,0,1,1]})"),
+                  "Command2"},
+        BadLayout{"a whole number beyond an int", window(R"({"kind": "textbox", "name": "Text1", "rect": [0,0,1,1],
+                                                              "tab": 3000000000})"),
+                  "Text1"},
         BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
         BadLayout{"not JSON", "{", "FormT"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

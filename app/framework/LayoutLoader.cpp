@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 #include <QSet>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,9 +54,10 @@ bool boolean(const QJsonObject& o, const char* key, bool fallback, const Context
 
 int integer(const QJsonValue& v, const QString& what, const Context& ctx)
 {
-    if (!v.isDouble() || v.toDouble() != double(qint64(v.toDouble())))
+    const std::optional<int> n = wholeNumber(v);
+    if (!n)
         ctx.fail(QStringLiteral("%1 must be a whole number").arg(what));
-    return int(v.toDouble());
+    return *n;
 }
 
 std::vector<int> numbers(const QJsonObject& o, const char* key, int count, const Context& ctx)
@@ -215,6 +218,17 @@ ControlSpec control(const QJsonObject& o, Context ctx)
 }
 
 } // namespace
+
+std::optional<int> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    // The range first: converting a number beyond it to an integer is undefined.
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
+        return std::nullopt;
+    return int(d);
+}
 
 WindowSpec LayoutLoader::load(const QByteArray& json, const QString& sourceName) const
 {

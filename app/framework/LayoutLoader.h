@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 // Raised when a stored layout does not follow the format; the message names
@@ -15,6 +16,10 @@ class LayoutError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The numbers layouts hold (coordinates, sizes, indexes) are whole numbers
+// within the range of an int; anything else in their place is nothing.
+std::optional<int> wholeNumber(const QJsonValue& value);
 
 // A figure is a shorthand in a layout for a recurring group of controls
 // ({"kind": "figure", "figure": "<name>", ...}). Its expander turns the

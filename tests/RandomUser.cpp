@@ -1,0 +1,293 @@
+#include "RandomUser.h"
+
+#include "app/framework/Desktop.h"
+#include "app/framework/FormWidget.h"
+#include "app/framework/Twips.h"
+#include "app/framework/WindowGeometry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString mainWindow = QStringLiteral("Form1");
+const QString quitConfirmation = QStringLiteral("Form6");
+// The status the user ends the program with at the first broken rule.
+constexpr int stoppedAtFailure = 99;
+
+// What the user types, one key at a time: mostly what the sheets' boxes
+// take, some of what they must shrug off, and the keys that move or act.
+struct Key {
+    Qt::Key key;
+    char text; // 0 for keys that type nothing
+    int weight;
+};
+const Key keys[] = {
+    {Qt::Key_0, '0', 6}, {Qt::Key_1, '1', 6}, {Qt::Key_2, '2', 6}, {Qt::Key_3, '3', 5}, {Qt::Key_4, '4', 5},
+    {Qt::Key_5, '5', 5}, {Qt::Key_6, '6', 4}, {Qt::Key_7, '7', 4}, {Qt::Key_8, '8', 4}, {Qt::Key_9, '9', 6},
+    {Qt::Key_Period, '.', 5}, {Qt::Key_Comma, ',', 3}, {Qt::Key_Minus, '-', 2}, {Qt::Key_Plus, '+', 1},
+    {Qt::Key_E, 'E', 2}, {Qt::Key_A, 'a', 1}, {Qt::Key_Z, 'z', 1}, {Qt::Key_Space, ' ', 4},
+    {Qt::Key_Return, 0, 10}, {Qt::Key_Tab, 0, 5}, {Qt::Key_Escape, 0, 2}, {Qt::Key_Backspace, 0, 3},
+};
+
+// Where a point of a window's inner area lies in the window that holds it.
+QPoint inWindow(const FormWidget& window, QPoint innerPixel)
+{
+    return window.surface()->mapTo(&window, innerPixel);
+}
+
+// The click area of one of the window's controls, in pixels of its inner area.
+QRect clickArea(const WindowGeometry::Node& node)
+{
+    const QRect seen = node.rect.intersected(node.clip);
+    return seen.isEmpty() ? node.rect : seen;
+}
+
+} // namespace
+
+int RandomUser::runProgram(Desktop& desktop, int actionBudget)
+{
+    m_budget = actionBudget;
+    m_ended = false;
+    m_resized.clear();
+    desktop.show(mainWindow);
+    m_loaded = desktop.loadedNames();
+
+    // Two hands: one acts, one answers a modal box. A modal box is opened
+    // from inside an action, which waits until it is answered.
+    QTimer actor;
+    QObject::connect(&actor, &QTimer::timeout, [this, &desktop] { act(desktop); });
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [this] { answerModalBox(); });
+    actor.start(0);
+    answerer.start(0);
+    const int status = QApplication::exec();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (status == stoppedAtFailure)
+        return status;
+
+    EXPECT_TRUE(m_ended) << "the program ended without being quit";
+    EXPECT_EQ(desktop.loadedCount(), 0) << "after a quit: " << qPrintable(desktop.loadedNames().join(' '));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<FormWidget*>(w) && w->isVisible())
+            << "after a quit " << qPrintable(w->objectName()) << " is still shown";
+    return status;
+}
+
+void RandomUser::act(Desktop& desktop)
+{
+    if (m_ended)
+        return;
+    if (::testing::Test::HasFailure()) {
+        QApplication::exit(stoppedAtFailure); // what follows would only repeat the broken rule
+        return;
+    }
+    ++m_done;
+    if (m_done > m_budget) {
+        quit(desktop, true);
+    } else {
+        const int pick = below(100);
+        if (pick < 10)
+            chooseMenuItem(desktop);
+        else if (pick < 55)
+            clickSomewhere(desktop);
+        else if (pick < 90)
+            typeSomething(desktop);
+        else if (pick < 98)
+            resizeSomething(desktop);
+        else
+            quit(desktop, chance(50));
+    }
+    m_ended = desktop.loadedCount() == 0;
+    if (m_ended)
+        ++m_quits;
+    else
+        checkWindowRules(desktop);
+    if (m_done > m_budget + 1 && !m_ended)
+        ADD_FAILURE() << "\"Quitter\" then \"OK\" did not end the program";
+    if (m_onAction)
+        m_onAction();
+}
+
+void RandomUser::answerModalBox()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible())
+        return;
+    const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+    if (buttons.isEmpty())
+        return;
+    QAbstractButton* answer = buttons.at(below(int(buttons.size())));
+    m_lastAction = QStringLiteral("answers the message box with \"%1\"").arg(answer->text());
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, answer->mapTo(box, answer->rect().center()));
+}
+
+void RandomUser::chooseMenuItem(Desktop& desktop)
+{
+    FormWidget* main = desktop.widget(mainWindow);
+    if (!main)
+        return;
+    QList<QAction*> items;
+    for (QMenu* menu : main->findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator())
+                items << item;
+    std::sort(items.begin(), items.end(), [](QAction* a, QAction* b) { return a->objectName() < b->objectName(); });
+    if (items.isEmpty())
+        return;
+    QAction* item = items.at(below(int(items.size())));
+    m_lastAction = QStringLiteral("chooses the menu item %1").arg(item->objectName());
+    item->trigger();
+}
+
+void RandomUser::clickSomewhere(Desktop& desktop)
+{
+    FormWidget* window = anyShownWindow(desktop);
+    if (!window)
+        return;
+    const QSize inner = window->surface()->size();
+    QPoint at(below(inner.width()), below(inner.height()));
+    const WindowGeometry geometry(window->window().spec());
+    std::vector<const WindowGeometry::Node*> targets;
+    for (const WindowGeometry::Node& node : geometry.nodes())
+        if (node.control->takesClicks() && !clickArea(node).isEmpty())
+            targets.push_back(&node);
+    QString what = QStringLiteral("somewhere");
+    if (!targets.empty() && chance(60)) {
+        const WindowGeometry::Node& node = *targets.at(size_t(below(int(targets.size()))));
+        const QRect area = clickArea(node);
+        at = area.topLeft() + QPoint(below(area.width()), below(area.height()));
+        what = node.control->key.toString();
+    }
+    m_lastAction = QStringLiteral("clicks %1 in %2 at (%3, %4)")
+                       .arg(what, window->window().name())
+                       .arg(at.x())
+                       .arg(at.y());
+    click(*window, at);
+}
+
+void RandomUser::typeSomething(Desktop& desktop)
+{
+    const FormWidget* chosen = anyShownWindow(desktop);
+    if (!chosen)
+        return;
+    const QString name = chosen->window().name();
+    int total = 0;
+    for (const Key& k : keys)
+        total += k.weight;
+    const int count = 1 + below(6);
+    QString typed;
+    for (int i = 0; i < count; ++i) {
+        int pick = below(total);
+        const Key* key = keys;
+        while (pick >= key->weight)
+            pick -= (key++)->weight;
+        typed += key->text ? QString(QChar(key->text)) : QKeySequence(key->key).toString();
+        typed += u' ';
+        m_lastAction = QStringLiteral("types %1in %2").arg(typed, name);
+        FormWidget* window = desktop.widget(name);
+        if (!window)
+            return; // a key closed it (Enter on a "Fermer" that has the focus)
+        if (key->text)
+            QTest::keyClick(window->windowHandle(), key->text);
+        else
+            QTest::keyClick(window->windowHandle(), key->key);
+    }
+}
+
+void RandomUser::resizeSomething(Desktop& desktop)
+{
+    FormWidget* window = anyShownWindow(desktop);
+    if (!window)
+        return;
+    const QSize size = window->size() + QSize(below(400) - 100, below(300) - 100);
+    m_lastAction = QStringLiteral("resizes %1 to %2x%3").arg(window->window().name()).arg(size.width()).arg(size.height());
+    window->resize(size);
+    m_resized.insert(window->window().name());
+}
+
+void RandomUser::quit(Desktop& desktop, bool confirm)
+{
+    const auto clickButton = [this, &desktop](const QString& name, const QString& button) {
+        FormWidget* window = desktop.widget(name);
+        if (!window)
+            return;
+        const WindowGeometry geometry(window->window().spec());
+        if (const WindowGeometry::Node* node = geometry.node(ControlKey{button, -1}))
+            click(*window, node->rect.center());
+    };
+    m_lastAction = QStringLiteral("clicks \"Quitter\"");
+    clickButton(mainWindow, QStringLiteral("Command1"));
+    m_lastAction = confirm ? QStringLiteral("clicks \"Quitter\", then \"OK\"")
+                           : QStringLiteral("clicks \"Quitter\", then \"Annuler\"");
+    clickButton(quitConfirmation, confirm ? QStringLiteral("Command1") : QStringLiteral("Command2"));
+}
+
+void RandomUser::click(FormWidget& window, QPoint innerPixel)
+{
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(window, innerPixel));
+}
+
+QStringList RandomUser::shownWindows(const Desktop& desktop) const
+{
+    QStringList shown;
+    for (const QString& name : desktop.loadedNames())
+        if (desktop.isShown(name))
+            shown << name;
+    return shown;
+}
+
+FormWidget* RandomUser::anyShownWindow(Desktop& desktop)
+{
+    const QStringList shown = shownWindows(desktop);
+    return shown.isEmpty() ? nullptr : desktop.widget(shown.at(below(int(shown.size()))));
+}
+
+void RandomUser::checkWindowRules(Desktop& desktop)
+{
+    const QString after = QStringLiteral(" (after action %1: %2)").arg(m_done).arg(m_lastAction);
+    const QStringList loaded = desktop.loadedNames();
+
+    // Creation order: the windows that stay keep their order, new ones come last.
+    QStringList expected;
+    for (const QString& name : m_loaded)
+        if (loaded.contains(name))
+            expected << name;
+    for (const QString& name : loaded)
+        if (!m_loaded.contains(name))
+            expected << name;
+    EXPECT_EQ(loaded.join(' '), expected.join(' ')) << "the loaded-window list is out of order" << qPrintable(after);
+    QStringList distinct = loaded;
+    EXPECT_EQ(distinct.removeDuplicates(), 0) << "a window is loaded twice" << qPrintable(after);
+    EXPECT_EQ(loaded.value(0), mainWindow) << "the main window is not first" << qPrintable(after);
+    for (const QString& name : m_loaded)
+        if (!loaded.contains(name))
+            m_resized.remove(name); // created again, it takes its stored size again
+    m_loaded = desktop.loadedNames();
+
+    // The windows on screen are exactly the shown windows of the list, once each.
+    QStringList onScreen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FormWidget*>(w); form && form->isVisible())
+            onScreen << form->window().name();
+    onScreen.sort();
+    QStringList shown = shownWindows(desktop);
+    shown.sort();
+    EXPECT_EQ(onScreen.join(' '), shown.join(' ')) << "the windows on screen" << qPrintable(after);
+
+    for (const QString& name : shownWindows(desktop)) {
+        const FormWidget* window = desktop.widget(name);
+        const QRect stored = twips::toPixels(window->window().spec().inner);
+        const QPoint place = window->surface()->mapToGlobal(QPoint(0, 0));
+        EXPECT_EQ(place, stored.topLeft()) << qPrintable(name) << " left its stored place" << qPrintable(after);
+        if (!m_resized.contains(name))
+            EXPECT_EQ(window->surface()->size(), stored.size())
+                << qPrintable(name) << " lost its stored size" << qPrintable(after);
+    }
+}
