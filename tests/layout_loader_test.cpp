@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"container that is not a picture box",
                   window(R"({"kind": "label", "name": "L3", "rect": [0,0,1,1], "container": "Nowhere"})"), "L3"},
         BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
+        BadLayout{"no list of controls", R"({"name": "FormT", "inner": [0, 0, 1500, 1500]})", "missing \"controls\""},
+        BadLayout{"controls that are not a list", R"({"name": "FormT", "inner": [0, 0, 1500, 1500], "controls": {}})",
+                  "\"controls\" must be a list"},
         BadLayout{"not JSON", "{", "FormT"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
