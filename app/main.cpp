@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Desktop desktop;
+    if (const QString missing = desktop.fonts().missingFontNotice(); !missing.isEmpty())
+        std::fprintf(stderr, "vordel: %s\n", qPrintable(missing));
     installProgram(desktop);
     desktop.show(QStringLiteral("Form1"));
     return QApplication::exec();
