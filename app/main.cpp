@@ -2,6 +2,7 @@
 #include "app/framework/Desktop.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Desktop desktop;
+    if (const QString missing = desktop.fonts().missingFontNotice(); !missing.isEmpty())
+        std::fprintf(stderr, "vordel: %s\n", qPrintable(missing));
     installProgram(desktop);
     desktop.show(QStringLiteral("Form1"));
     return QApplication::exec();

@@ -1,20 +1,32 @@
 #include "drawings/FigureOutput.h"
 
-#include "app/framework/WindowSpec.h"
 #include "drawings/FigureParams.h"
+
+namespace {
+
+constexpr int widestLine = 5; // pixels
+
+std::optional<ControlKey> containerNamed(const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    return ControlKey::parse(name);
+}
+
+} // namespace
 
 LineLook LineLook::overriddenBy(const FigureParams& params) const
 {
     LineLook look = *this;
-    look.color = params.text("color", look.color);
+    look.color = params.colour("color", look.color);
     look.width = params.number("width", look.width);
-    look.style = params.text("style", look.style);
+    look.style = params.lineStyle("style", look.style);
     return look;
 }
 
 FigureOutput::FigureOutput(const QJsonObject& figure)
     : m_lines(figure.value(QLatin1String("name")).toString()),
-      m_container(figure.value(QLatin1String("container")).toString())
+      m_container(containerNamed(figure.value(QLatin1String("container")).toString()))
 {
 }
 
@@ -22,53 +34,44 @@ void FigureOutput::line(const QLine& twips, const LineLook& look, const QString&
 {
     if (m_lines.isEmpty())
         FigureParams::fail(QStringLiteral("needs a \"name\" for its lines"));
-    QJsonObject o{{QStringLiteral("kind"), QStringLiteral("line")},
-                  {QStringLiteral("name"), m_lines},
-                  {QStringLiteral("index"), m_next++},
-                  {QStringLiteral("from"), QJsonArray{twips.x1(), twips.y1()}},
-                  {QStringLiteral("to"), QJsonArray{twips.x2(), twips.y2()}}};
-    if (!look.color.isEmpty())
-        o.insert(QStringLiteral("color"), look.color);
-    if (look.width != 1)
-        o.insert(QStringLiteral("width"), look.width);
-    if (!look.style.isEmpty())
-        o.insert(QStringLiteral("style"), look.style);
-    if (!container.isEmpty())
-        o.insert(QStringLiteral("container"), container);
-    control(o);
+    if (look.width < 1 || look.width > widestLine)
+        FigureParams::fail(QStringLiteral("line width must be 1 to %1 pixels, not %2").arg(widestLine).arg(look.width));
+    ControlSpec c;
+    c.kind = ControlKind::Line;
+    c.key = {m_lines, m_next++};
+    c.container = containerNamed(container);
+    c.line = twips;
+    c.foreColor = look.color;
+    c.lineWidth = look.width;
+    c.lineStyle = look.style;
+    control(std::move(c));
 }
 
-void FigureOutput::control(QJsonObject c)
+void FigureOutput::control(ControlSpec c)
 {
-    if (!m_container.isEmpty() && !c.contains(QLatin1String("container")))
-        c.insert(QStringLiteral("container"), m_container);
-    m_controls.append(c);
+    if (m_container && !c.container)
+        c.container = m_container;
+    m_controls.push_back(std::move(c));
 }
 
-QJsonObject FigureOutput::label(const QString& nameAndIndex, const QRect& rect, const QString& caption)
+ControlSpec FigureOutput::label(const QString& nameAndIndex, const QRect& rect, const QString& caption)
 {
-    const ControlKey key = ControlKey::parse(nameAndIndex);
-    QJsonObject o{{QStringLiteral("kind"), QStringLiteral("label")},
-                  {QStringLiteral("name"), key.name},
-                  {QStringLiteral("rect"), rectArray(rect)},
-                  {QStringLiteral("caption"), caption},
-                  {QStringLiteral("transparent"), true}};
-    if (key.index >= 0)
-        o.insert(QStringLiteral("index"), key.index);
-    return o;
+    ControlSpec c;
+    c.kind = ControlKind::Label;
+    c.key = ControlKey::parse(nameAndIndex);
+    c.rect = rect;
+    c.caption = caption;
+    c.transparent = true;
+    return c;
 }
 
-QJsonArray rectArray(const QRect& r)
+FontSpec sansSerif(double points, bool bold, bool italic)
 {
-    return QJsonArray{r.left(), r.top(), r.width(), r.height()};
-}
-
-QString sansSerif(double points, bool bold, bool italic)
-{
-    return QStringLiteral("MS Sans Serif %1%2%3")
-        .arg(points)
-        .arg(bold ? QStringLiteral(" bold") : QString())
-        .arg(italic ? QStringLiteral(" italic") : QString());
+    FontSpec font;
+    font.points = points;
+    font.weight = bold ? 700 : 400;
+    font.italic = italic;
+    return font;
 }
 
 void FigureOutput::sides(const Corners& r, const Sides& which, const LineLook& look)

@@ -1,5 +1,7 @@
 #include "drawings/FigureParams.h"
 
+#include "app/framework/Colour.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,7 +11,7 @@ const QSet<QString> everyFigure = {QStringLiteral("kind"), QStringLiteral("figur
 
 int requireWholeNumber(const QJsonValue& v, const QString& what)
 {
-    const std::optional<int> n = wholeNumber(v);
+    const std::optional<int> n = layoutValue::wholeNumber(v);
     if (!n)
         FigureParams::fail(QStringLiteral("%1 must be a whole number").arg(what));
     return *n;
@@ -84,6 +86,29 @@ QString FigureParams::text(const char* key) const
 QString FigureParams::text(const char* key, const QString& fallback) const
 {
     return has(key) ? text(key) : fallback;
+}
+
+std::optional<QColor> FigureParams::colour(const char* key, std::optional<QColor> fallback) const
+{
+    if (!has(key))
+        return fallback;
+    const QString written = text(key);
+    if (written.isEmpty())
+        return std::nullopt;
+    const std::optional<QColor> parsed = ::colour::parse(written);
+    if (!parsed)
+        fail(QStringLiteral("%1 is not a colour like &H00BBGGRR&: %2").arg(quoted(key), written));
+    return parsed;
+}
+
+LineStyle FigureParams::lineStyle(const char* key, LineStyle fallback) const
+{
+    if (!has(key))
+        return fallback;
+    const std::optional<LineStyle> style = layoutValue::lineStyle(text(key));
+    if (!style)
+        fail(QStringLiteral("%1 must be solid, dash, dot or dashdot").arg(quoted(key)));
+    return *style;
 }
 
 std::vector<int> FigureParams::numbersOf(const QJsonValue& v, int minCount, int maxCount, const QString& what)

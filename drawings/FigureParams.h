@@ -2,6 +2,7 @@
 
 #include "app/framework/LayoutLoader.h"
 
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLine>
@@ -36,6 +37,9 @@ public:
     bool flag(const char* key, bool fallback) const;
     QString text(const char* key) const;
     QString text(const char* key, const QString& fallback) const;
+    // A colour written "&H00BBGGRR&"; an empty text is no colour.
+    std::optional<QColor> colour(const char* key, std::optional<QColor> fallback) const;
+    LineStyle lineStyle(const char* key, LineStyle fallback) const;
     QPoint point(const char* key) const;
     QLine segment(const char* key) const;
     QRect rect(const char* key) const;                       // [left, top, width, height]

@@ -32,7 +32,7 @@ QImage grassTuftBitmap()
     QImage image = whiteImage(35, 22);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(pictureColour(QStringLiteral("&H0000A000&")), 0));
+    p.setPen(QPen(colour::fromBgr(0x0000A000), 0));
     p.drawLine(2, 19, 34, 19);  // the ground dash, to the bitmap's right edge
     p.drawLine(16, 18, 9, 5);   // three blades
     p.drawLine(17, 18, 18, 2);
@@ -47,7 +47,7 @@ QImage lawnBitmap()
     QImage image = whiteImage(231, 307);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(pictureColour(QStringLiteral("&H0020A000&")), 0));
+    p.setPen(QPen(colour::fromBgr(0x0020A000), 0));
     Scatter scatter(307);
     int row = 0;
     for (int ground = 10; ground < 307; ground += 14, ++row)

@@ -55,7 +55,7 @@ Texture grassTileTexture()
 {
     Scatter scatter(1219);
     Texture t{QSize(2428, 1219), {}};
-    auto& strokes = t.ink(pictureColour(QStringLiteral("&H0000A529&"))).strokes;
+    auto& strokes = t.ink(colour::fromBgr(0x0000A529)).strokes;
     const Tuft tufts[] = {
         {{60, 380}, 3, 300, 160, 150, 4},    {{1450, 330}, 6, 360, 330, 260, 4},
         {{820, 760}, 5, 330, 280, 230, 4},   {{2330, 800}, 3, 300, 170, 160, 3},
@@ -72,7 +72,7 @@ Texture grassTileTexture()
 Texture grassTuftTexture()
 {
     Texture t{QSize(2428, 1125), {}};
-    auto& strokes = t.ink(pictureColour(QStringLiteral("&H0000A500&"))).strokes;
+    auto& strokes = t.ink(colour::fromBgr(0x0000A500)).strokes;
     strokes = {
         QLine(300, 1097, 2130, 1097), // the ground stroke
         QLine(1080, 1097, 420, 760),  QLine(1130, 1097, 700, 640),  QLine(1180, 1097, 1000, 580),
@@ -89,7 +89,7 @@ Texture grassSmallTuftTexture()
 {
     Scatter scatter(1375);
     Texture t{QSize(2428, 1375), {}};
-    auto& strokes = t.ink(pictureColour(QStringLiteral("&H0052A500&"))).strokes;
+    auto& strokes = t.ink(colour::fromBgr(0x0052A500)).strokes;
     addTuft(strokes, Tuft{{1200, 900}, 3, 700, 420, 200, 0}, scatter);
     addGroundStrokes(strokes, 9, QRectF(100, 950, 2228, 400), 420, scatter);
     return t;
@@ -100,7 +100,7 @@ Texture grassRowsTexture()
 {
     Scatter scatter(5902);
     Texture t{QSize(2428, 1031), {}};
-    auto& strokes = t.ink(pictureColour(QStringLiteral("&H0052A500&"))).strokes;
+    auto& strokes = t.ink(colour::fromBgr(0x0052A500)).strokes;
     const int blades[3][4] = {{4, 4, 3, 4}, {3, 4, 4, 3}, {4, 4, 3, 4}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) {
@@ -117,7 +117,7 @@ Texture grassFansTexture()
 {
     Scatter scatter(3670);
     Texture t{QSize(2428, 1031), {}};
-    auto& strokes = t.ink(pictureColour(QStringLiteral("&H0052A500&"))).strokes;
+    auto& strokes = t.ink(colour::fromBgr(0x0052A500)).strokes;
     addTuft(strokes, Tuft{{650, 700}, 9, 600, 520, 380, 4}, scatter);
     addTuft(strokes, Tuft{{1800, 680}, 8, 560, 480, 360, 4}, scatter);
     addGroundStrokes(strokes, 11, QRectF(80, 780, 2268, 230), 300, scatter);

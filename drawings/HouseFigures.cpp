@@ -11,7 +11,7 @@ namespace {
 constexpr int hatchStep = 480;
 constexpr int hatchReach = 240; // each stroke rises 240 to the left
 
-QJsonArray houseWallFigure(const QJsonObject& figure)
+std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"face", "door", "outer", "hatch", "breaks"});
     const auto face = params.numbers("face", 3); // x1, x2, y
@@ -49,7 +49,7 @@ QJsonArray houseWallFigure(const QJsonObject& figure)
     return out.controls();
 }
 
-QJsonArray houseProfileFigure(const QJsonObject& figure)
+std::vector<ControlSpec> houseProfileFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"wall", "top", "sill", "base", "right", "footing", "breaks", "splitThreshold"});
     const int wall = params.number("wall"), top = params.number("top"), sill = params.number("sill");

@@ -11,7 +11,7 @@ namespace {
 
 // A group of segments sharing one look; a segment may carry a fifth item, the
 // picture box that holds that one line.
-QJsonArray segmentsFigure(const QJsonObject& figure, const LineLook& defaultLook)
+std::vector<ControlSpec> segmentsFigure(const QJsonObject& figure, const LineLook& defaultLook)
 {
     const FigureParams params(figure, {"segments", "color", "width", "style"});
     const LineLook look = defaultLook.overriddenBy(params);
@@ -26,7 +26,7 @@ QJsonArray segmentsFigure(const QJsonObject& figure, const LineLook& defaultLook
     return out.controls();
 }
 
-QJsonArray hatchFigure(const QJsonObject& figure, const LineLook& defaultLook, std::vector<int> defaultStep)
+std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& defaultLook, std::vector<int> defaultStep)
 {
     const FigureParams params(figure, {"from", "to", "step", "count", "color", "width"});
     const LineLook look = defaultLook.overriddenBy(params);
@@ -38,7 +38,7 @@ QJsonArray hatchFigure(const QJsonObject& figure, const LineLook& defaultLook, s
     return out.controls();
 }
 
-QJsonArray boardFigure(const QJsonObject& figure)
+std::vector<ControlSpec> boardFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"rect", "sides"});
     const Corners r = params.corners("rect");
@@ -51,7 +51,7 @@ QJsonArray boardFigure(const QJsonObject& figure)
 
 // A stake is drawn in its own frame, (along the board, away from it), then
 // turned to the side of the board where its tip lies.
-QJsonArray stakeFigure(const QJsonObject& figure)
+std::vector<ControlSpec> stakeFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"span", "face", "points", "depth", "taper", "tip", "square", "squareFrom"});
     const auto span = params.numbers("span", 2);

@@ -9,15 +9,15 @@
 
 namespace {
 
-QJsonArray pageTitleFigure(const QJsonObject& figure)
+std::vector<ControlSpec> pageTitleFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"label", "rect", "caption", "underline", "points", "drop"});
     const QRect rect = params.rect("rect");
     const auto underline = params.numbers("underline", 2);
     const int y = rect.top() + params.number("drop", 480);
     FigureOutput out(figure);
-    QJsonObject label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
-    label.insert(QStringLiteral("font"), sansSerif(params.real("points", 18), true));
+    ControlSpec label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
+    label.font = sansSerif(params.real("points", 18), true);
     out.control(label);
     out.line(underline[0], y, underline[1], y, lineLook::thick(2));
     return out.controls();
@@ -26,7 +26,7 @@ QJsonArray pageTitleFigure(const QJsonObject& figure)
 // The leader goes from the end of the bar nearer to the point marked; straight
 // down it ends in a triangle on the level (open at the top on some pages),
 // slanted in one stroke across its tip.
-QJsonArray levelMarkerFigure(const QJsonObject& figure)
+std::vector<ControlSpec> levelMarkerFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"label", "rect", "caption", "bar", "to", "open"});
     const QRect rect = params.rect("rect");
@@ -37,9 +37,9 @@ QJsonArray levelMarkerFigure(const QJsonObject& figure)
     const LineLook look = lineLook::plain(pageColour::magenta);
 
     FigureOutput out(figure);
-    QJsonObject label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
-    label.insert(QStringLiteral("foreColor"), pageColour::magenta);
-    label.insert(QStringLiteral("font"), sansSerif(8.25, true));
+    ControlSpec label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
+    label.foreColor = pageColour::magenta;
+    label.font = sansSerif(8.25, true);
     out.control(label);
     out.line(bar[0], barY, bar[1], barY, look);
     out.line(start, barY, to.x(), to.y(), look);
@@ -55,7 +55,7 @@ QJsonArray levelMarkerFigure(const QJsonObject& figure)
     return out.controls();
 }
 
-QJsonArray dimensionMarkFigure(const QJsonObject& figure)
+std::vector<ControlSpec> dimensionMarkFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"from", "to", "extensions", "extension", "label", "rect", "caption"});
     const QPoint a = params.point("from"), z = params.point("to");
@@ -70,8 +70,8 @@ QJsonArray dimensionMarkFigure(const QJsonObject& figure)
 
     FigureOutput out(figure);
     if (params.has("label") || params.has("caption")) {
-        QJsonObject label = FigureOutput::label(params.text("label"), params.rect("rect"), params.text("caption"));
-        label.insert(QStringLiteral("font"), sansSerif(8.25, true));
+        ControlSpec label = FigureOutput::label(params.text("label"), params.rect("rect"), params.text("caption"));
+        label.font = sansSerif(8.25, true);
         out.control(label);
     }
     out.line(QLine(a, z), look);
@@ -92,7 +92,7 @@ QJsonArray dimensionMarkFigure(const QJsonObject& figure)
 
 // Both arrows point at the cut line: on a vertical cut they come from the
 // right, on a horizontal one from below.
-QJsonArray sectionMarkerFigure(const QJsonObject& figure)
+std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"cut", "arrows", "length", "ticks", "within"});
     const QLine cut = params.segment("cut");
@@ -135,7 +135,7 @@ QJsonArray sectionMarkerFigure(const QJsonObject& figure)
     return out.controls();
 }
 
-QJsonArray detailCalloutFigure(const QJsonObject& figure)
+std::vector<ControlSpec> detailCalloutFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"box", "sides", "width", "leader"});
     const Corners r = params.corners("box");

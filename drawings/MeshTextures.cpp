@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString meshOrange = QStringLiteral("&H00003FFF&");
+constexpr QColor meshOrange = colour::fromBgr(0x00003FFF);
 constexpr int wireCount = 19;
 constexpr int ringSize = 30;
 
@@ -45,7 +45,7 @@ Texture slabSectionTexture()
     const double width = t.frame.width();
     auto topAt = [&](double x) { return 80 - 80 * x / width; };
     auto bottomAt = [&](double x) { return 210 - 87 * x / width; };
-    TextureInk& grey = t.ink(pictureColour(QStringLiteral("&H00808080&")));
+    TextureInk& grey = t.ink(colour::fromBgr(0x00808080));
     grey.strokes = {QLine(0, 80, 2428, 0), QLine(2428, 0, 2428, 123), QLine(2428, 123, 0, 210), QLine(0, 210, 0, 80)};
     // Aggregate: small stones along the band, kept clear of its edges.
     for (int i = 0; i < 60; ++i) {
@@ -54,7 +54,7 @@ Texture slabSectionTexture()
         const QPointF centre(x, scatter.between(top, bottom));
         addOutline(grey.strokes, stoneCorners(centre, 14, 10, 5 + scatter.below(3), scatter));
     }
-    addMesh(t.ink(pictureColour(meshOrange)), Bar{2428, 134, 54, 12});
+    addMesh(t.ink(meshOrange), Bar{2428, 134, 54, 12});
     return t;
 }
 
@@ -62,7 +62,7 @@ Texture slabSectionTexture()
 Texture meshSectionTexture()
 {
     Texture t{QSize(2428, 129), {}};
-    addMesh(t.ink(pictureColour(meshOrange)), Bar{2428, 60, 0, 13});
+    addMesh(t.ink(meshOrange), Bar{2428, 60, 0, 13});
     return t;
 }
 
@@ -71,7 +71,7 @@ Texture meshSectionTexture()
 Texture meshWireTexture()
 {
     Texture t{QSize(2428, 2428), {}};
-    TextureInk& ink = t.ink(pictureColour(meshOrange));
+    TextureInk& ink = t.ink(meshOrange);
     ink.discs.push_back(QRect(0, 0, 2428, 2428));
     ink.rings.push_back(QRect(303, 303, 1821, 1821));
     return t;

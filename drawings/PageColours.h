@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "app/framework/Colour.h"
 
-// The colours the drawing pages use for their recurring figures, written as the
-// layouts store them. An empty colour leaves a line at its default, black.
+// The colours the drawing pages use for their recurring figures, as the
+// layouts store them ("&H00BBGGRR&").
 namespace pageColour {
 
-inline const QString black;
-inline const QString blue = QStringLiteral("&H00FF0000&");       // links, detail callouts
-inline const QString red = QStringLiteral("&H000000FF&");        // nail marks, strings
-inline const QString magenta = QStringLiteral("&H00FF00FF&");    // level markers
-inline const QString orange = QStringLiteral("&H000080FF&");     // ground hatch
-inline const QString lightOrange = QStringLiteral("&H0080C0FF&"); // ground line
-inline const QString white = QStringLiteral("&H00FFFFFF&");      // page and texture-box ground
+constexpr QColor blue = colour::fromBgr(0x00FF0000);        // links, detail callouts
+constexpr QColor red = colour::fromBgr(0x000000FF);         // nail marks, strings
+constexpr QColor magenta = colour::fromBgr(0x00FF00FF);     // level markers
+constexpr QColor orange = colour::fromBgr(0x000080FF);      // ground hatch
+constexpr QColor lightOrange = colour::fromBgr(0x0080C0FF); // ground line
+constexpr QColor white = colour::fromBgr(0x00FFFFFF);       // page and texture-box ground
 
 } // namespace pageColour

@@ -15,8 +15,8 @@ struct StoneField {
     int outlineStrokes;   // the sides of every stone together
     int dots = 0;         // dots inside the stones, together
     double fill = 0.46;   // stone radius as a part of its cell
-    QString colour;
-    QString otherColour;  // a few strokes of one stone in another colour
+    QColor colour;
+    QColor otherColour;  // a few strokes of one stone in another colour
     int otherStrokes = 0;
     unsigned seed = 1;
 };
@@ -51,17 +51,17 @@ Texture stones(const StoneField& f)
     Texture t{f.frame, {}};
     if (f.otherStrokes > 0) {
         const auto from = outlines.begin() + long(otherFrom);
-        t.ink(pictureColour(f.otherColour)).strokes.assign(from, from + f.otherStrokes);
+        t.ink(f.otherColour).strokes.assign(from, from + f.otherStrokes);
         outlines.erase(from, from + f.otherStrokes);
     }
-    TextureInk& main = t.ink(pictureColour(f.colour));
+    TextureInk& main = t.ink(f.colour);
     main.strokes = std::move(outlines);
     main.dots = std::move(inside);
     return t;
 }
 
-const QString black = QStringLiteral("&H00000000&");
-const QString grey = QStringLiteral("&H00808080&");
+constexpr QColor black = colour::fromBgr(0x00000000);
+constexpr QColor grey = colour::fromBgr(0x00808080);
 
 } // namespace
 

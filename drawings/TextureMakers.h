@@ -2,8 +2,8 @@
 
 #include "drawings/Texture.h"
 
+#include <QColor>
 #include <QImage>
-#include <QString>
 
 // The makers of the texture pictures, one family a file. Each makes its
 // picture anew from its description: frame, colours, and stroke and dot counts.
@@ -16,7 +16,7 @@ Texture grassRowsTexture();
 Texture grassFansTexture();
 
 // SpeckleTextures.cpp: `dots` single dots of one colour over the whole frame.
-Texture speckleTexture(QSize frame, int dots, const QString& colour, unsigned seed);
+Texture speckleTexture(QSize frame, int dots, const QColor& colour, unsigned seed);
 
 // StoneTextures.cpp
 Texture smallStoneTileTexture();

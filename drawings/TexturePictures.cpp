@@ -1,5 +1,6 @@
 #include "drawings/TexturePictures.h"
 
+#include "app/framework/Colour.h"
 #include "app/framework/PictureBook.h"
 #include "drawings/TextureMakers.h"
 
@@ -12,14 +13,14 @@ struct Speckle {
     const char* name;
     int height; // of the logical frame; all are 2428 across
     int dots;
-    const char* colour;
+    quint32 colour; // &H00BBGGRR&
 };
 
 const Speckle speckles[] = {
-    {"texture.planSoil", 713, 188, "&H007F9FFF&"},     {"texture.soilA", 987, 128, "&H007F9FFF&"},
-    {"texture.soilB", 1219, 675, "&H007FBFFF&"},       {"texture.soilLarge", 1486, 1800, "&H007FBFFF&"},
-    {"texture.planSand", 713, 181, "&H00989898&"},     {"texture.sectionSand", 987, 3281, "&H00808080&"},
-    {"texture.jointSand", 2427, 2971, "&H00808080&"},
+    {"texture.planSoil", 713, 188, 0x007F9FFF},     {"texture.soilA", 987, 128, 0x007F9FFF},
+    {"texture.soilB", 1219, 675, 0x007FBFFF},       {"texture.soilLarge", 1486, 1800, 0x007FBFFF},
+    {"texture.planSand", 713, 181, 0x00989898},     {"texture.sectionSand", 987, 3281, 0x00808080},
+    {"texture.jointSand", 2427, 2971, 0x00808080},
 };
 
 } // namespace
@@ -46,9 +47,9 @@ std::vector<TextureEntry> textureCatalogue()
     for (const Speckle& s : speckles) {
         const QSize frame(2428, s.height);
         const int dots = s.dots;
-        const QString colour = QString::fromLatin1(s.colour);
+        const QColor ink = colour::fromBgr(s.colour);
         const unsigned seed = unsigned(s.dots); // a fixed seed of its own for each speckle
-        entries.push_back({QString::fromLatin1(s.name), [=] { return speckleTexture(frame, dots, colour, seed); }});
+        entries.push_back({QString::fromLatin1(s.name), [=] { return speckleTexture(frame, dots, ink, seed); }});
     }
     return entries;
 }

@@ -1,14 +1,7 @@
 #include "drawings/TextureShapes.h"
 
-#include "app/framework/Colour.h"
-
 #include <algorithm>
 #include <cmath>
-
-QColor pictureColour(const QString& text)
-{
-    return colour::parse(text).value_or(Qt::black);
-}
 
 std::vector<int> splitCount(int total, int parts, int least, int most, Scatter& scatter)
 {

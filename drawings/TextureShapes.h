@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/framework/Colour.h" // colour::fromBgr, the makers' colours
 #include "drawings/Texture.h"
 
 #include <QPointF>
@@ -24,9 +25,6 @@ public:
 private:
     std::mt19937 m_engine;
 };
-
-// A colour as the pictures' descriptions give it, "&H00BBGGRR&".
-QColor pictureColour(const QString& text);
 
 // Splits `total` into `parts` whole numbers between `least` and `most`, about
 // equal but not all the same (stones of differing side counts).

@@ -1,15 +1,16 @@
 #include "printing/Mirroring.h"
 
 #include "app/framework/Desktop.h"
-#include "printing/MirrorTables.h"
+#include "printing/PrintCopies.h"
+#include "sheets/Sheets.h"
 
 void bindMirroring(Desktop& desktop)
 {
-    for (const MirrorTable& table : mirrorTables()) {
-        for (const QString& control : table.boundControls()) {
-            desktop.on(table.sheet, control, EventKind::Change,
-                       [&desktop, sheet = table.sheet, copy = table.copy](const Event& event) {
-                           desktop.setText(copy, event.control, desktop.text(sheet, event.control));
+    for (const SheetSpec& sheet : allSheets()) {
+        for (const QString& control : mirroredControls(sheet)) {
+            desktop.on(sheet.window, control, EventKind::Change,
+                       [&desktop, window = sheet.window, copy = sheet.printCopy](const Event& event) {
+                           desktop.setText(copy, event.control, desktop.text(window, event.control));
                        });
         }
     }

@@ -3,26 +3,27 @@
 #include "app/framework/Desktop.h"
 #include "app/framework/WindowRenderer.h"
 #include "printing/Mirroring.h"
+#include "printing/PrintCopies.h"
 #include "printing/PrintCopyLayout.h"
 #include "printing/PrintFailureNotice.h"
-#include "printing/PrintedSheets.h"
 #include "printing/WindowPrinter.h"
+#include "sheets/Sheets.h"
 #include "ui/ConfirmationDialog.h"
 
 #include <QDebug>
 
 namespace {
 
-// Prints the sheet's copy as it is now, creating it (hidden, its boxes and
+// Prints a sheet's copy as it is now, creating it (hidden, its boxes and
 // cells empty) if the sheet never wrote into it.
-void printCopy(Desktop& desktop, const PrintedSheet& sheet, PrintFailureNotice& notice)
+void printCopy(Desktop& desktop, const PrintCopySpec& copySpec, PrintFailureNotice& notice)
 {
     try {
-        const Window& copy = desktop.ensure(sheet.copy);
+        const Window& copy = desktop.ensure(copySpec.window);
         const WindowRenderer renderer(desktop.pictures(), desktop.fonts(), TextTarget::Paper);
-        printOnDefaultPrinter(copy, renderer, sheet.jobName);
+        printOnDefaultPrinter(copy, renderer, copySpec.jobName);
     } catch (const std::exception& error) {
-        qWarning().noquote() << "printing" << sheet.copy << "failed:" << error.what();
+        qWarning().noquote() << "printing" << copySpec.window << "failed:" << error.what();
         notice.tell();
     }
 }
@@ -38,7 +39,7 @@ void bindPrinting(Desktop& desktop, std::shared_ptr<PrintFailureNotice> notice)
 {
     addPrintCopies(desktop.layouts());
     bindMirroring(desktop);
-    for (const PrintedSheet& sheet : printedSheets())
-        bindConfirmation(desktop, sheet.confirmation,
-                         [&desktop, sheet, notice] { printCopy(desktop, sheet, *notice); });
+    for (const SheetSpec& sheet : allSheets())
+        bindConfirmation(desktop, sheet.printConfirmation,
+                         [&desktop, copy = printCopyOf(sheet), notice] { printCopy(desktop, copy, *notice); });
 }

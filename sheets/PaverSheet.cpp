@@ -26,6 +26,7 @@ SheetSpec paverSheet()
 {
     return {
         .window = u"Form64"_s,
+        .dimensionBoxes = {u"txtlong"_s, u"txtlarg"_s, u"txthaut"_s},
         .quantityBox = u"txthaut"_s,
         // 1.03: paver allowance; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
@@ -48,5 +49,6 @@ SheetSpec paverSheet()
         .printButton = u"Command3"_s,
         .closeButton = u"Command2"_s,
         .printConfirmation = u"Form66"_s,
+        .printCopy = u"Form65"_s,
     };
 }

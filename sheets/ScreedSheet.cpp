@@ -16,6 +16,7 @@ SheetSpec screedSheet()
 {
     return {
         .window = u"Form37"_s,
+        .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
         // 0.05: the screed's thickness in metres; 1.1: loss coefficient.
         .rows = {
@@ -30,5 +31,6 @@ SheetSpec screedSheet()
         .printButton = u"Command2"_s,
         .closeButton = u"Command1"_s,
         .printConfirmation = u"Form38"_s,
+        .printCopy = u"Form10"_s,
     };
 }

@@ -19,3 +19,22 @@ double sheetTotal(const SheetSpec& sheet, const ReadBox& box)
         total = total + rowCost(sheet.rows.at(size_t(sheet.totalOrder[i])), box);
     return total;
 }
+
+QStringList SheetSpec::inputBoxes() const
+{
+    QStringList boxes = dimensionBoxes;
+    for (const MaterialRow& row : rows)
+        boxes << row.priceBox;
+    return boxes;
+}
+
+QStringList SheetSpec::resultCells() const
+{
+    QStringList cells;
+    for (const MaterialRow& row : rows)
+        cells << row.quantityCell;
+    for (const MaterialRow& row : rows)
+        cells << row.costCell;
+    cells << totalCell;
+    return cells;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct MaterialRow {
 
 struct SheetSpec {
     QString window;
+    QStringList dimensionBoxes; // top to bottom
     // The dimension box whose Enter rewrites every quantity cell; the other
     // dimension boxes compute nothing.
     QString quantityBox;
@@ -42,6 +44,12 @@ struct SheetSpec {
     QString printButton;
     QString closeButton;
     QString printConfirmation; // the window "Imprimer" shows
+    // The hidden window laid out for paper that follows the sheet's boxes and
+    // cells, and that the confirmation prints.
+    QString printCopy;
+
+    QStringList inputBoxes() const;  // dimension boxes, then price boxes
+    QStringList resultCells() const; // quantity cells, cost cells, total cell
 };
 
 // The pure arithmetic of a sheet, from whatever the boxes hold.

@@ -32,6 +32,7 @@ SheetSpec slabOnFillSheet()
 {
     return {
         .window = u"Form17"_s,
+        .dimensionBoxes = {u"txtlong"_s, u"txtlarg"_s, u"txthaut"_s},
         .quantityBox = u"txthaut"_s,
         // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
@@ -56,5 +57,6 @@ SheetSpec slabOnFillSheet()
         .printButton = u"Command3"_s,
         .closeButton = u"Command2"_s,
         .printConfirmation = u"Form7"_s,
+        .printCopy = u"Form43"_s,
     };
 }

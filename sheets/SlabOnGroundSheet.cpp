@@ -17,6 +17,7 @@ SheetSpec slabOnGroundSheet()
 {
     return {
         .window = u"Form18"_s,
+        .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
         // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the aggregate.
@@ -37,5 +38,6 @@ SheetSpec slabOnGroundSheet()
         .printButton = u"Command3"_s,
         .closeButton = u"Command2"_s,
         .printConfirmation = u"Form19"_s,
+        .printCopy = u"Form44"_s,
     };
 }

@@ -234,21 +234,45 @@ TEST_F(DrawingFiguresTest, LinksNailMarksAndCloseButtonsTakeThePagesLook)
     EXPECT_TRUE(spec.find({QStringLiteral("Label2"), 4})->font.bold());
 }
 
+// A mistake in a figure's parameters fails at load, naming the window, the
+// figure and the parameter: nothing falls back to a default in silence.
 TEST_F(DrawingFiguresTest, MistakesInAFigureFailAtLoadNamingTheFigure)
 {
-    const char* mistakes[] = {
-        R"js({"kind": "figure", "figure": "stake", "name": "S", "span": [0, 360], "face": 0, "points": "down", "colour": "&H00000000&"})js",
-        R"js({"kind": "figure", "figure": "stake", "name": "S", "span": [0, 360], "face": 0, "points": "sideways"})js",
-        R"js({"kind": "figure", "figure": "levelMarker", "name": "L", "label": "Label1", "rect": [0, 0, 100, 100], "caption": "x", "bar": [0]})js",
-        R"js({"kind": "figure", "figure": "lines", "segments": [[0, 0, 10, 10]]})js",
-        R"js({"kind": "figure", "figure": "board", "name": "B", "rect": [0, 0, 10, 10], "sides": "top middle"})js",
+    struct Mistake {
+        const char* figure;
+        const char* mentions;
     };
-    for (const char* mistake : mistakes) {
+    const Mistake mistakes[] = {
+        {R"js({"kind": "figure", "figure": "stake", "name": "S", "span": [0, 360], "face": 0, "points": "down", "colour": "&H00000000&"})js",
+         "figure \"stake\" S: unknown parameter \"colour\""},
+        {R"js({"kind": "figure", "figure": "stake", "name": "S", "span": [0, 360], "face": 0, "points": "sideways"})js",
+         "\"points\""},
+        {R"js({"kind": "figure", "figure": "levelMarker", "name": "L", "label": "Label1", "rect": [0, 0, 100, 100], "caption": "x", "bar": [0]})js",
+         "\"bar\""},
+        {R"js({"kind": "figure", "figure": "lines", "segments": [[0, 0, 10, 10]]})js", "figure \"lines\": needs a \"name\""},
+        {R"js({"kind": "figure", "figure": "board", "name": "B", "rect": [0, 0, 10, 10], "sides": "top middle"})js",
+         "\"middle\""},
+        {R"js({"kind": "figure", "figure": "lines", "name": "G", "segments": [[0, 0, 10, 10]], "color": "red"})js",
+         "figure \"lines\" G: \"color\" is not a colour like &H00BBGGRR&: red"},
+        {R"js({"kind": "figure", "figure": "groundHatch", "name": "H", "from": [0, 0], "to": [10, 10], "count": 2, "color": "&H0080C0FG&"})js",
+         "figure \"groundHatch\" H: \"color\""},
+        {R"js({"kind": "figure", "figure": "lines", "name": "G", "segments": [[0, 0, 10, 10]], "width": 9})js",
+         "figure \"lines\" G: line width must be 1 to 5 pixels"},
+        {R"js({"kind": "figure", "figure": "detailCallout", "name": "D", "box": [0, 0, 10, 10], "width": 0})js",
+         "figure \"detailCallout\" D: line width"},
+        {R"js({"kind": "figure", "figure": "lines", "name": "G", "segments": [[0, 0, 10, 10]], "style": "wavy"})js",
+         "figure \"lines\" G: \"style\""},
+        {R"js({"kind": "figure", "figure": "textureBoxes", "name": "P", "picture": "texture.paver", "boxes": [[0, 0, 0, 10, 10]], "backColor": "white"})js",
+         "figure \"textureBoxes\" P: \"backColor\" is not a colour"},
+    };
+    for (const Mistake& mistake : mistakes) {
         try {
-            page(QString::fromUtf8(mistake));
-            ADD_FAILURE() << "loaded: " << mistake;
+            page(QString::fromUtf8(mistake.figure));
+            ADD_FAILURE() << "loaded: " << mistake.figure;
         } catch (const LayoutError& e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("figure \""))) << e.what();
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.startsWith(QStringLiteral("layout FormT: figure \""))) << e.what();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(mistake.mentions))) << e.what();
         }
     }
 }

@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                               "tab": 3000000000})"),
                   "Text1"},
         BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
+        BadLayout{"no list of controls", R"({"name": "FormT", "inner": [0, 0, 1500, 1500]})", "missing \"controls\""},
+        BadLayout{"controls that are not a list", R"({"name": "FormT", "inner": [0, 0, 1500, 1500], "controls": {}})",
+                  "\"controls\" must be a list"},
         BadLayout{"not JSON", "{", "FormT"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

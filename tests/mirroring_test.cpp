@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 
-#include "printing/MirrorTables.h"
+#include "printing/PrintCopies.h"
+#include "sheets/Sheets.h"
 
 namespace {
 
@@ -73,30 +74,30 @@ TEST_F(MirroringTest, TextsAreCopiedUnchanged)
     }
 }
 
-// Every binding of the tables writes into the control of the same name on its
-// own copy; a control that is not bound writes nothing.
+// Every mirrored control writes into the control of the same name on its own
+// sheet's copy; a control that is not mirrored writes nothing.
 TEST_F(MirroringTest, EveryBindingReachesItsOwnCopyOnly)
 {
-    const std::vector<MirrorTable> tables = mirrorTables();
-    for (const MirrorTable& table : tables) {
-        desktop.show(table.sheet);
-        for (const QString& name : table.boundControls()) {
-            const QString text = table.sheet + QLatin1Char('.') + name;
-            desktop.setText(table.sheet, {name, -1}, text);
-            EXPECT_EQ(desktop.text(table.copy, {name, -1}), text);
+    const std::vector<SheetSpec> sheets = allSheets();
+    for (const SheetSpec& sheet : sheets) {
+        desktop.show(sheet.window);
+        for (const QString& name : mirroredControls(sheet)) {
+            const QString text = sheet.window + QLatin1Char('.') + name;
+            desktop.setText(sheet.window, {name, -1}, text);
+            EXPECT_EQ(desktop.text(sheet.printCopy, {name, -1}), text);
         }
-        for (const MirrorTable& other : tables) {
-            if (other.copy == table.copy || !desktop.exists(other.copy))
+        for (const SheetSpec& other : sheets) {
+            if (other.printCopy == sheet.printCopy || !desktop.exists(other.printCopy))
                 continue;
-            for (const QString& name : other.boundControls())
-                EXPECT_FALSE(desktop.text(other.copy, {name, -1}).startsWith(table.sheet));
+            for (const QString& name : mirroredControls(other))
+                EXPECT_FALSE(desktop.text(other.printCopy, {name, -1}).startsWith(sheet.window));
         }
     }
     // A material name of the slab sheet is not bound: its twin keeps its caption.
     desktop.setText(QStringLiteral("Form18"), key("Label8"), QStringLiteral("autre"));
     EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("Label8")), QStringLiteral("Treillis soudé ( P 100 )"));
-    for (const MirrorTable& table : tables)
-        EXPECT_FALSE(desktop.isShown(table.copy));
+    for (const SheetSpec& sheet : sheets)
+        EXPECT_FALSE(desktop.isShown(sheet.printCopy));
 }
 
 TEST_F(MirroringTest, TypingIntoOneSheetChangesOnlyItsCopy)

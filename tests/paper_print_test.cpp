@@ -3,8 +3,8 @@
 #include "DesktopFixture.h"
 
 #include "app/framework/WindowRenderer.h"
-#include "printing/MirrorTables.h"
 #include "printing/WindowPrinter.h"
+#include "sheets/Sheets.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-void PrintTo(const MirrorTable& table, std::ostream* out)
+void PrintTo(const SheetSpec& sheet, std::ostream* out)
 {
-    *out << table.copy.toStdString();
+    *out << sheet.printCopy.toStdString();
 }
 
 namespace {
@@ -27,7 +27,7 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class PaperPrintTest : public DesktopTest, public ::testing::WithParamInterface<MirrorTable> {
+class PaperPrintTest : public DesktopTest, public ::testing::WithParamInterface<SheetSpec> {
 protected:
     void SetUp() override
     {
@@ -39,12 +39,12 @@ protected:
 
 TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
 {
-    const MirrorTable& table = GetParam();
+    const SheetSpec& sheet = GetParam();
     // A different number in every box and cell, as a sheet would write them.
     int n = 0;
-    for (const QString& control : table.inputBoxes() + table.resultCells()) {
+    for (const QString& control : sheet.inputBoxes() + sheet.resultCells()) {
         ++n;
-        desktop.setText(table.copy, {control, -1},
+        desktop.setText(sheet.printCopy, {control, -1},
                         QStringLiteral("%1.%2").arg(n).arg(n * 7 % 100, 2, 10, QLatin1Char('0')));
     }
 
@@ -53,12 +53,12 @@ TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printWindow(printer, *desktop.find(table.copy), WindowRenderer(desktop.pictures(), desktop.fonts(), TextTarget::Paper));
+    printWindow(printer, *desktop.find(sheet.printCopy), WindowRenderer(desktop.pictures(), desktop.fonts(), TextTarget::Paper));
 
     // A face without outlines would reach the PDF as Type 3 glyphs that print nothing.
     EXPECT_FALSE(runTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Type 3")));
     const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
-    const Window& copy = *desktop.find(table.copy);
+    const Window& copy = *desktop.find(sheet.printCopy);
     for (const ControlSpec& c : copy.spec().controls) {
         const QString shown = copy.text(c.key).simplified();
         if (!shown.isEmpty()) {
@@ -68,7 +68,7 @@ TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, PaperPrintTest, ::testing::ValuesIn(mirrorTables()),
-                         [](const auto& info) { return info.param.copy.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Copies, PaperPrintTest, ::testing::ValuesIn(allSheets()),
+                         [](const auto& info) { return info.param.printCopy.toStdString(); });
 
 } // namespace

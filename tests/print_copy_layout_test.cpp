@@ -1,7 +1,7 @@
 #include "DesktopFixture.h"
 
-#include "printing/MirrorTables.h"
-#include "printing/PrintedSheets.h"
+#include "printing/PrintCopies.h"
+#include "sheets/Sheets.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ protected:
 // order, black on white, boxes unframed, result cells empty and unframed.
 TEST_F(PrintCopyLayoutTest, EachCopyIsItsSheetLaidOutForPaper)
 {
-    for (const MirrorTable& table : mirrorTables()) {
-        SCOPED_TRACE(table.copy.toStdString());
-        const WindowSpec sheet = layout(table.sheet);
-        const WindowSpec copy = layout(table.copy);
-        EXPECT_EQ(copy.name, table.copy);
+    for (const SheetSpec& sheetSpec : allSheets()) {
+        SCOPED_TRACE(sheetSpec.printCopy.toStdString());
+        const WindowSpec sheet = layout(sheetSpec.window);
+        const WindowSpec copy = layout(sheetSpec.printCopy);
+        EXPECT_EQ(copy.name, sheetSpec.printCopy);
         EXPECT_TRUE(copy.caption.isEmpty());
         EXPECT_EQ(copy.backColor, white);
 
@@ -55,7 +55,7 @@ TEST_F(PrintCopyLayoutTest, EachCopyIsItsSheetLaidOutForPaper)
             if (c.kind == ControlKind::TextBox) {
                 EXPECT_FALSE(c.border) << name;
             }
-            if (table.resultCells().contains(c.key.name)) {
+            if (sheetSpec.resultCells().contains(c.key.name)) {
                 EXPECT_EQ(original.caption, QStringLiteral("00.00")) << name;
                 EXPECT_TRUE(c.caption.isEmpty()) << name;
                 EXPECT_TRUE(c.transparent) << name;
@@ -111,14 +111,14 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     EXPECT_EQ(control(f65, "Label39").rect.topLeft(), QPoint(9240, 6240));
 }
 
-// The mirror tables name every input box and every result cell of each sheet,
-// and nothing else but the paver sheet's four static labels.
-TEST_F(PrintCopyLayoutTest, MirrorTablesBindEveryBoxAndResultCell)
+// Each sheet's copy follows every input box and every result cell of the
+// sheet, and nothing else but the paver copy's four captions.
+TEST_F(PrintCopyLayoutTest, CopiesFollowEveryBoxAndResultCell)
 {
     int bindings = 0;
-    for (const MirrorTable& table : mirrorTables()) {
-        SCOPED_TRACE(table.sheet.toStdString());
-        const WindowSpec sheet = layout(table.sheet);
+    for (const SheetSpec& sheetSpec : allSheets()) {
+        SCOPED_TRACE(sheetSpec.window.toStdString());
+        const WindowSpec sheet = layout(sheetSpec.window);
         QStringList boxes, cells;
         for (const ControlSpec& c : sheet.controls) {
             if (c.kind == ControlKind::TextBox)
@@ -126,30 +126,18 @@ TEST_F(PrintCopyLayoutTest, MirrorTablesBindEveryBoxAndResultCell)
             if (c.kind == ControlKind::Label && c.caption == QStringLiteral("00.00"))
                 cells << c.key.name;
         }
-        QStringList boundBoxes = table.inputBoxes(), boundCells = table.resultCells();
+        QStringList boundBoxes = sheetSpec.inputBoxes(), boundCells = sheetSpec.resultCells();
         boxes.sort();
         cells.sort();
         boundBoxes.sort();
         boundCells.sort();
         EXPECT_EQ(boundBoxes, boxes);
         EXPECT_EQ(boundCells, cells);
-        for (const QString& name : table.staticLabels)
+        for (const QString& name : printCopyOf(sheetSpec).followedCaptions)
             EXPECT_EQ(sheet.find({name, -1})->kind, ControlKind::Label) << name.toStdString();
-        bindings += int(table.boundControls().size());
+        bindings += int(mirroredControls(sheetSpec).size());
     }
     EXPECT_EQ(bindings, 70);
-}
-
-// A sheet's dialog prints the very copy that the sheet mirrors into.
-TEST_F(PrintCopyLayoutTest, EachSheetPrintsTheCopyItMirrorsInto)
-{
-    for (const PrintedSheet& printed : printedSheets()) {
-        int matches = 0;
-        for (const MirrorTable& table : mirrorTables())
-            if (table.sheet == printed.sheet)
-                matches += table.copy == printed.copy ? 1 : 100;
-        EXPECT_EQ(matches, 1) << printed.sheet.toStdString();
-    }
 }
 
 } // namespace

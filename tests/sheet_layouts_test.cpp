@@ -5,7 +5,6 @@
 #include "app/framework/LayoutCatalogue.h"
 #include "sheets/Sheets.h"
 
-#include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -115,12 +114,9 @@ TEST(SheetLayouts, ControlsTheSheetsNameHaveTheirLook)
     for (const SheetSpec& sheet : allSheets()) {
         SCOPED_TRACE(sheet.window.toStdString());
         const WindowSpec layout = layoutOf(sheet.window);
-        QSet<QString> boxes{sheet.quantityBox};
-        QSet<QString> cells{sheet.totalCell};
-        for (const MaterialRow& row : sheet.rows) {
-            boxes << row.priceBox;
-            cells << row.quantityCell << row.costCell;
-        }
+        EXPECT_TRUE(sheet.dimensionBoxes.contains(sheet.quantityBox));
+        const QStringList boxes = sheet.inputBoxes();
+        const QStringList cells = sheet.resultCells();
         for (const QString& name : cells)
             expectResultCell(controlOf(layout, name));
         for (const QString& name : boxes)

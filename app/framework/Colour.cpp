@@ -12,7 +12,7 @@ std::optional<QColor> parse(const QString& text)
     const uint bgr = t.toUInt(&ok, 16);
     if (!ok || t.isEmpty() || t.size() > 8)
         return std::nullopt;
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    return fromBgr(bgr);
 }
 
 QString format(const QColor& c)

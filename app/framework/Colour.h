@@ -12,6 +12,14 @@ namespace colour {
 std::optional<QColor> parse(const QString& text);
 QString format(const QColor& c);
 
+// The colour of the number a colour text holds: fromBgr(0x00FF0000) is
+// "&H00FF0000&", blue. For colours written in code, where a typing mistake
+// cannot fall back silently to another colour.
+constexpr QColor fromBgr(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
 // The platform's standard colours for controls that store none.
 inline QColor buttonFace() { return QColor(0xC0, 0xC0, 0xC0); }
 inline QColor windowText() { return Qt::black; }

@@ -30,8 +30,8 @@ public:
     const PictureBook& pictures() const { return m_pictures; }
     const FontBook& fonts() const { return m_fonts; }
 
-    // Handlers. A handler bound with index -1 to a control array receives the
-    // events of every member (Event::control carries the index). An empty
+    // Handlers, bound by control name: a handler of a control array receives
+    // the events of every member (Event::control carries the index). An empty
     // control name binds the window's bare background (clicks only).
     void on(const QString& window, const QString& control, EventKind kind, Handler handler);
 

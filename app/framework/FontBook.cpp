@@ -3,13 +3,43 @@
 #include "app/framework/BitmapFont.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
-const char* const bitmapSansSerifFile = "/usr/share/wine/fonts/sserife.fon";
+const char* const bitmapSansSerifName = "sserife.fon";
+const char* const debianBitmapSansSerif = "/usr/share/wine/fonts/sserife.fon"; // package fonts-wine
+
+// Wine's bitmap MS Sans Serif: where fontconfig lists it (a font folder of
+// the user's or of the system), else where Debian's fonts-wine installs it,
+// a folder fontconfig does not list. Empty when neither has it.
+QString findBitmapSansSerif()
+{
+    QString found;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("MS Sans Serif"));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < fonts->nfont && found.isEmpty(); ++i) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+                continue;
+            const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+            if (QFileInfo(path).fileName() == QLatin1String(bitmapSansSerifName)) // not its code-page variants
+                found = path;
+        }
+        FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    if (found.isEmpty() && QFile::exists(QString::fromLatin1(debianBitmapSansSerif)))
+        found = QString::fromLatin1(debianBitmapSansSerif);
+    return found;
+}
 
 int pixelsOf(double points)
 {
@@ -188,9 +218,13 @@ struct FontBook::Data {
     }
 };
 
-FontBook::FontBook() : d(std::make_unique<Data>())
+FontBook::FontBook() : FontBook(findBitmapSansSerif())
 {
-    QFile file(QString::fromLatin1(bitmapSansSerifFile));
+}
+
+FontBook::FontBook(const QString& bitmapSansSerifFile) : d(std::make_unique<Data>())
+{
+    QFile file(bitmapSansSerifFile);
     if (file.open(QIODevice::ReadOnly))
         d->strikes = readFonFile(file.readAll());
 }
@@ -200,6 +234,15 @@ FontBook::~FontBook() = default;
 bool FontBook::hasBitmapStrikes() const
 {
     return !d->strikes.empty();
+}
+
+QString FontBook::missingFontNotice() const
+{
+    if (hasBitmapStrikes())
+        return {};
+    return QStringLiteral("Wine's bitmap MS Sans Serif (%1) was not found: its texts are drawn with Liberation "
+                          "Sans instead, and their lines break differently. Install the Debian package fonts-wine.")
+        .arg(QLatin1String(bitmapSansSerifName));
 }
 
 const Face& FontBook::face(const FontSpec& spec, TextTarget target) const

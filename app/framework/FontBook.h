@@ -33,13 +33,20 @@ enum class TextTarget { Screen, Paper };
 //    Larger sizes use Liberation Sans, which has like widths.
 //  - "Bookman Old Style" is URW Bookman, "Arial" is Liberation Sans and
 //    "Matisse ITC" is URW's Z003.
+//  The bitmap strikes are read from Wine's sserife.fon, found through
+//  fontconfig or where Debian's fonts-wine installs it; without it, every
+//  MS Sans Serif text falls back to Liberation Sans.
 class FontBook {
 public:
     FontBook();
+    explicit FontBook(const QString& bitmapSansSerifFile);
     ~FontBook();
 
     const Face& face(const FontSpec& spec, TextTarget target = TextTarget::Screen) const;
     bool hasBitmapStrikes() const;
+    // One line telling the user which font file is missing and the package
+    // that brings it; empty when every face is there.
+    QString missingFontNotice() const;
 
 private:
     struct Data;

@@ -2,6 +2,7 @@
 
 #include "app/framework/Colour.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <cmath>
@@ -54,7 +55,7 @@ bool boolean(const QJsonObject& o, const char* key, bool fallback, const Context
 
 int integer(const QJsonValue& v, const QString& what, const Context& ctx)
 {
-    const std::optional<int> n = wholeNumber(v);
+    const std::optional<int> n = layoutValue::wholeNumber(v);
     if (!n)
         ctx.fail(QStringLiteral("%1 must be a whole number").arg(what));
     return *n;
@@ -150,14 +151,10 @@ ControlSpec control(const QJsonObject& o, Context ctx)
         if (c.lineWidth < 1 || c.lineWidth > 5)
             ctx.fail(QStringLiteral("line width must be 1 to 5 pixels"));
         const QString style = string(o, "style", ctx);
-        static const std::map<QString, LineStyle> styles = {
-            {QString(), LineStyle::Solid}, {QStringLiteral("solid"), LineStyle::Solid},
-            {QStringLiteral("dash"), LineStyle::Dash}, {QStringLiteral("dot"), LineStyle::Dot},
-            {QStringLiteral("dashdot"), LineStyle::DashDot}};
-        const auto it = styles.find(style);
-        if (it == styles.end())
+        const std::optional<LineStyle> lineStyle = layoutValue::lineStyle(style);
+        if (!lineStyle)
             ctx.fail(QStringLiteral("unknown line style \"%1\"").arg(style));
-        c.lineStyle = it->second;
+        c.lineStyle = *lineStyle;
         return c;
     }
 
@@ -217,9 +214,24 @@ ControlSpec control(const QJsonObject& o, Context ctx)
     return c;
 }
 
+std::vector<ControlSpec> expandFigure(const FigureExpanders* figures, const QJsonObject& figure, const Context& ctx)
+{
+    const QString kind = figure.value(QLatin1String("figure")).toString();
+    if (!figures || !figures->count(kind))
+        ctx.fail(QStringLiteral("unknown figure \"%1\"").arg(kind));
+    QString which = QStringLiteral("figure \"%1\"").arg(kind);
+    if (const QString name = figure.value(QLatin1String("name")).toString(); !name.isEmpty())
+        which += QStringLiteral(" %1").arg(name);
+    try {
+        return figures->at(kind)(figure);
+    } catch (const LayoutError& e) {
+        ctx.fail(QStringLiteral("%1: %2").arg(which, QString::fromStdString(e.what())));
+    }
+}
+
 } // namespace
 
-std::optional<int> wholeNumber(const QJsonValue& value)
+std::optional<int> layoutValue::wholeNumber(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
@@ -228,6 +240,18 @@ std::optional<int> wholeNumber(const QJsonValue& value)
     if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::trunc(d))
         return std::nullopt;
     return int(d);
+}
+
+std::optional<LineStyle> layoutValue::lineStyle(const QString& name)
+{
+    static const std::map<QString, LineStyle> styles = {
+        {QString(), LineStyle::Solid}, {QStringLiteral("solid"), LineStyle::Solid},
+        {QStringLiteral("dash"), LineStyle::Dash}, {QStringLiteral("dot"), LineStyle::Dot},
+        {QStringLiteral("dashdot"), LineStyle::DashDot}};
+    const auto it = styles.find(name);
+    if (it == styles.end())
+        return std::nullopt;
+    return it->second;
 }
 
 WindowSpec LayoutLoader::load(const QByteArray& json, const QString& sourceName) const
@@ -263,35 +287,30 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
     w.icon = string(o, "icon", ctx);
     w.picture = string(o, "picture", ctx);
 
-    // Expand figures in place, then read every control.
-    QJsonArray flat;
-    for (const QJsonValue& v : o.value(QLatin1String("controls")).toArray()) {
-        const QJsonObject c = v.toObject();
-        if (c.value(QLatin1String("kind")).toString() != QLatin1String("figure")) {
-            flat.append(c);
-            continue;
-        }
-        const QString figure = c.value(QLatin1String("figure")).toString();
-        if (!m_figures || !m_figures->count(figure))
-            ctx.fail(QStringLiteral("unknown figure \"%1\"").arg(figure));
-        try {
-            for (const QJsonValue& part : m_figures->at(figure)(c))
-                flat.append(part);
-        } catch (const LayoutError& e) {
-            ctx.fail(QStringLiteral("figure \"%1\": %2").arg(figure, QString::fromStdString(e.what())));
-        }
-    }
-
+    // Read every control, each figure replaced in place by the controls it makes.
+    const QJsonValue controls = o.value(QLatin1String("controls"));
+    if (controls.isUndefined())
+        ctx.fail(QStringLiteral("missing \"controls\""));
+    if (!controls.isArray())
+        ctx.fail(QStringLiteral("\"controls\" must be a list"));
     QSet<QString> seen;
-    for (const QJsonValue& v : flat) {
-        if (!v.isObject())
-            ctx.fail(QStringLiteral("every control must be an object"));
-        ControlSpec c = control(v.toObject(), ctx);
+    auto add = [&](ControlSpec c) {
         const QString key = c.key.toString();
         if (seen.contains(key))
             ctx.fail(QStringLiteral("duplicate control %1").arg(key));
         seen.insert(key);
         w.controls.push_back(std::move(c));
+    };
+    for (const QJsonValue& v : controls.toArray()) {
+        if (!v.isObject())
+            ctx.fail(QStringLiteral("every control must be an object"));
+        const QJsonObject c = v.toObject();
+        if (c.value(QLatin1String("kind")).toString() != QLatin1String("figure")) {
+            add(control(c, ctx));
+            continue;
+        }
+        for (ControlSpec& part : expandFigure(m_figures, c, ctx))
+            add(std::move(part));
     }
     for (const ControlSpec& c : w.controls) {
         if (!c.container)

@@ -2,13 +2,14 @@
 
 #include "app/framework/WindowSpec.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 // Raised when a stored layout does not follow the format; the message names
 // the window and, where it applies, the control.
@@ -17,16 +18,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The numbers layouts hold (coordinates, sizes, indexes) are whole numbers
-// within the range of an int; anything else in their place is nothing.
-std::optional<int> wholeNumber(const QJsonValue& value);
-
 // A figure is a shorthand in a layout for a recurring group of controls
-// ({"kind": "figure", "figure": "<name>", ...}). Its expander turns the
-// figure's object into the control objects it stands for, which then take its
-// place in the stored order. Expanders throw LayoutError on bad parameters.
-using FigureExpander = std::function<QJsonArray(const QJsonObject& figure)>;
+// ({"kind": "figure", "figure": "<name>", ...}). Its expander reads the
+// figure's parameters and makes the controls it stands for, which then take
+// its place in the stored order. Expanders throw LayoutError on bad parameters.
+using FigureExpander = std::function<std::vector<ControlSpec>(const QJsonObject& figure)>;
 using FigureExpanders = std::map<QString, FigureExpander>;
+
+// Readers of the layout format's values, shared with the figures' parameters.
+// Each gives nothing when the value is not of its form.
+namespace layoutValue {
+// The numbers layouts hold (coordinates, sizes, indexes) are whole numbers
+// within the range of an int.
+std::optional<int> wholeNumber(const QJsonValue& value);
+std::optional<LineStyle> lineStyle(const QString& name); // "solid" (or empty), "dash", "dot", "dashdot"
+} // namespace layoutValue
 
 // Reads one window layout (JSON, see assets/FORMAT.md) into a WindowSpec.
 class LayoutLoader {

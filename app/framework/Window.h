@@ -20,7 +20,6 @@ public:
     QString text(const ControlKey& key) const;
     // Returns false (and changes nothing) when the text is already that.
     bool setText(const ControlKey& key, const QString& text);
-    bool hasText(const ControlKey& key) const { return m_texts.count(key) != 0; }
 
     // Told of every text change, after it is made (the widget showing the window).
     std::function<void(const ControlKey&)> onTextChanged;
