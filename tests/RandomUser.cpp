@@ -206,7 +206,8 @@ void RandomUser::resizeSomething(Desktop& desktop)
     FormWidget* window = anyShownWindow(desktop);
     if (!window)
         return;
-    const QSize size = window->size() + QSize(below(400) - 100, below(300) - 100);
+    // A person can make a window as small as a pixel, no smaller.
+    const QSize size = (window->size() + QSize(below(400) - 100, below(300) - 100)).expandedTo(QSize(1, 1));
     m_lastAction = QStringLiteral("resizes %1 to %2x%3").arg(window->window().name()).arg(size.width()).arg(size.height());
     window->resize(size);
     m_resized.insert(window->window().name());
@@ -219,8 +220,18 @@ void RandomUser::quit(Desktop& desktop, bool confirm)
         if (!window)
             return;
         const WindowGeometry geometry(window->window().spec());
-        if (const WindowGeometry::Node* node = geometry.node(ControlKey{button, -1}))
-            click(*window, node->rect.center());
+        const WindowGeometry::Node* node = geometry.node(ControlKey{button, -1});
+        if (!node)
+            return;
+        // A window made smaller than stored cuts its buttons off; a person
+        // enlarges it again to reach them.
+        const QSize reach(node->rect.right() + 1, node->rect.bottom() + 1);
+        const QSize cut = (reach - window->surface()->size()).expandedTo(QSize(0, 0));
+        if (!cut.isNull()) {
+            window->resize(window->size() + cut);
+            m_resized.insert(name);
+        }
+        click(*window, node->rect.center());
     };
     m_lastAction = QStringLiteral("clicks \"Quitter\"");
     clickButton(mainWindow, QStringLiteral("Command1"));

@@ -2,7 +2,7 @@
 
 #include "app/Shell.h"
 #include "app/framework/Twips.h"
-#include "printing/PrintedSheets.h"
+#include "sheets/Sheets.h"
 
 #include <QMenuBar>
 
@@ -121,11 +121,11 @@ TEST_F(MainWindowTest, QuitAfterTypingInEverySheetClosesTheirHiddenPrintCopiesTo
     // read it afterwards.
     for (const char* guide : {"Form20", "Form4", "Form39", "Form48", "Form2", "Form5"})
         open(QString::fromLatin1(guide));
-    for (const PrintedSheet& sheet : printedSheets()) {
-        open(sheet.sheet);
-        QTest::keyClicks(focused(sheet.sheet), QStringLiteral("12"));
-        ASSERT_TRUE(desktop.exists(sheet.copy)) << qPrintable(sheet.copy);
-        ASSERT_FALSE(desktop.isShown(sheet.copy)) << qPrintable(sheet.copy);
+    for (const SheetSpec& sheet : allSheets()) {
+        open(sheet.window);
+        QTest::keyClicks(focused(sheet.window), QStringLiteral("12"));
+        ASSERT_TRUE(desktop.exists(sheet.printCopy)) << qPrintable(sheet.printCopy);
+        ASSERT_FALSE(desktop.isShown(sheet.printCopy)) << qPrintable(sheet.printCopy);
     }
     QTest::mouseClick(quitter(), Qt::LeftButton);
     QTest::mouseClick(control(QStringLiteral("Form6"), QStringLiteral("Command1")), Qt::LeftButton);
