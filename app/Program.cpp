@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
-#include "app/StoredHousePicture.h"
 #include "app/Shell.h"
+#include "app/StoredHousePicture.h"
 #include "app/framework/Desktop.h"
 #include "drawings/Drawings.h"
 #include "guides/Guides.h"

@@ -12,9 +12,9 @@ const QString mainWindow = QStringLiteral("Form1");
 
 // Each menu item of the main window and the window it shows.
 const std::pair<const char*, const char*> menuTargets[] = {
-    {"MenuFiletcept1", "Form20"},       {"MenuFiletcsr1", "Form4"}, {"MenuFileChape", "Form39"},
-    {"MenuFilepavé", "Form48"},         {"MenuFilepleineterreq", "Form18"}, {"MenuFiletrq", "Form17"},
-    {"MenuFilecmq", "Form37"},          {"MenuFilepaq", "Form64"},  {"MenuFileAide", "Form2"},
+    {"MenuFiletcept1", "Form20"}, {"MenuFiletcsr1", "Form4"},         {"MenuFileChape", "Form39"},
+    {"MenuFilepavé", "Form48"},   {"MenuFilepleineterreq", "Form18"}, {"MenuFiletrq", "Form17"},
+    {"MenuFilecmq", "Form37"},    {"MenuFilepaq", "Form64"},          {"MenuFileAide", "Form2"},
     {"MenrFileA", "Form5"},
 };
 

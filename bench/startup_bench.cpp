@@ -50,9 +50,9 @@ public:
         int fds[2];
         if (pipe(fds) != 0)
             return;
-        m_pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-br", "-nolisten", "tcp", "-screen", "0",
-                       "1600x1200x24"},
-                      {});
+        m_pid = spawn(
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-br", "-nolisten", "tcp", "-screen", "0", "1600x1200x24"},
+            {});
         close(fds[1]);
         char number[16] = {};
         if (read(fds[0], number, sizeof number - 1) > 0)
@@ -130,7 +130,8 @@ private:
             if (!row)
                 return;
             const uint8_t* data = xcb_get_image_data(row);
-            const bool drawn = std::any_of(data, data + xcb_get_image_data_length(row), [](uint8_t b) { return b != 0; });
+            const bool drawn =
+                std::any_of(data, data + xcb_get_image_data_length(row), [](uint8_t b) { return b != 0; });
             free(row);
             if (drawn)
                 return;
@@ -174,7 +175,8 @@ void startUpAgainstBareWindow(benchmark::State& state)
             return;
         }
         const Size size = startUp(watcher, {VORDEL_PROGRAM}, server.display()).size; // also warms the file cache
-        const std::vector<std::string> bare = {BARE_WINDOW_PROGRAM, std::to_string(size.width), std::to_string(size.height)};
+        const std::vector<std::string> bare = {BARE_WINDOW_PROGRAM, std::to_string(size.width),
+                                               std::to_string(size.height)};
         startUp(watcher, bare, server.display());
         std::vector<double> program, yardstick;
         for (int round = 0; round < rounds; ++round) { // taken in turns, so that both see the same load

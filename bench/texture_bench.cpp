@@ -13,6 +13,7 @@ struct LargestBox {
     int width, height; // twips
 };
 
+// clang-format off
 const LargestBox largestBoxes[] = {
     {"texture.grassTile", 1575, 615},       {"texture.grassTuft", 1455, 735},
     {"texture.grassSmallTuft", 735, 495},   {"texture.grassRows", 2055, 855},
@@ -26,6 +27,7 @@ const LargestBox largestBoxes[] = {
     {"texture.paver", 7695, 4935},          {"texture.slabSection", 7935, 495},
     {"texture.meshSection", 7455, 135},     {"texture.meshWire", 135, 135},
 };
+// clang-format on
 
 void firstDraw(benchmark::State& state, const TextureEntry& entry, QSize pixels)
 {
@@ -40,8 +42,9 @@ const bool registered = [] {
         for (const LargestBox& box : largestBoxes)
             if (entry.name == QLatin1String(box.texture)) {
                 const QSize pixels = twips::toPixels(QRect(0, 0, box.width, box.height)).size();
-                benchmark::RegisterBenchmark(("TextureFirstDraw/" + entry.name.toStdString()).c_str(),
-                                             [entry, pixels](benchmark::State& state) { firstDraw(state, entry, pixels); })
+                benchmark::RegisterBenchmark(
+                    ("TextureFirstDraw/" + entry.name.toStdString()).c_str(),
+                    [entry, pixels](benchmark::State& state) { firstDraw(state, entry, pixels); })
                     ->Unit(benchmark::kMillisecond);
             }
     return true;

@@ -11,8 +11,8 @@
 #include "app/framework/FormWidget.h"
 
 #include <QApplication>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -90,7 +90,9 @@ void everyWindowOpen(benchmark::State& state)
 // Registered first, so that the memory figures are not those left behind by
 // the timings.
 const bool registered = [] {
-    benchmark::RegisterBenchmark("EveryWindowOpen/memory", everyWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EveryWindowOpen/memory", everyWindowOpen)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     for (int n = 1; n <= 66; ++n) {
         if (n == 42)
             continue; // the program has no Form42

@@ -69,7 +69,8 @@ std::vector<ControlSpec> textureBoxesFigure(const QJsonObject& figure)
     for (const QJsonValue& v : params.list("boxes")) {
         const auto n = FigureParams::numbersOf(v, 3, 5, QStringLiteral("a box"));
         if (n.size() == 4 || (n.size() == 3 && !sized))
-            FigureParams::fail(QStringLiteral("a box is [index, left, top] with a \"size\", or [index, left, top, width, height]"));
+            FigureParams::fail(
+                QStringLiteral("a box is [index, left, top] with a \"size\", or [index, left, top, width, height]"));
         const int width = n.size() == 5 ? n[3] : size[0];
         const int height = n.size() == 5 ? n[4] : size[1];
         ControlSpec box;

@@ -26,9 +26,18 @@ struct LineLook {
 };
 
 namespace lineLook {
-inline LineLook plain(std::optional<QColor> color = std::nullopt) { return {color, 1, LineStyle::Solid}; }
-inline LineLook thick(int width, std::optional<QColor> color = std::nullopt) { return {color, width, LineStyle::Solid}; }
-inline LineLook dashDot() { return {std::nullopt, 1, LineStyle::DashDot}; }
+inline LineLook plain(std::optional<QColor> color = std::nullopt)
+{
+    return {color, 1, LineStyle::Solid};
+}
+inline LineLook thick(int width, std::optional<QColor> color = std::nullopt)
+{
+    return {color, width, LineStyle::Solid};
+}
+inline LineLook dashDot()
+{
+    return {std::nullopt, 1, LineStyle::DashDot};
+}
 } // namespace lineLook
 
 // Collects the controls a figure expands into. Its lines form one control

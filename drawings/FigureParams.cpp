@@ -115,8 +115,9 @@ std::vector<int> FigureParams::numbersOf(const QJsonValue& v, int minCount, int 
 {
     const QJsonArray a = v.toArray();
     if (!v.isArray() || a.size() < minCount || a.size() > maxCount)
-        fail(minCount == maxCount ? QStringLiteral("%1 must be %2 whole numbers").arg(what).arg(minCount)
-                                  : QStringLiteral("%1 must be %2 to %3 whole numbers").arg(what).arg(minCount).arg(maxCount));
+        fail(minCount == maxCount
+                 ? QStringLiteral("%1 must be %2 whole numbers").arg(what).arg(minCount)
+                 : QStringLiteral("%1 must be %2 to %3 whole numbers").arg(what).arg(minCount).arg(maxCount));
     std::vector<int> out;
     for (const QJsonValue& n : a)
         out.push_back(requireWholeNumber(n, what));

@@ -42,9 +42,9 @@ public:
     LineStyle lineStyle(const char* key, LineStyle fallback) const;
     QPoint point(const char* key) const;
     QLine segment(const char* key) const;
-    QRect rect(const char* key) const;                       // [left, top, width, height]
-    Corners corners(const char* key) const;                  // [x1, y1, x2, y2], any two opposite corners
-    Sides sides(const char* key) const; // all four when not given
+    QRect rect(const char* key) const;      // [left, top, width, height]
+    Corners corners(const char* key) const; // [x1, y1, x2, y2], any two opposite corners
+    Sides sides(const char* key) const;     // all four when not given
     std::vector<int> numbers(const char* key, int count) const;
     std::vector<int> numbers(const char* key, int count, std::vector<int> fallback) const;
     QJsonArray list(const char* key) const;

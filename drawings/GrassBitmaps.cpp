@@ -33,8 +33,8 @@ QImage grassTuftBitmap()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(colour::fromBgr(0x0000A000), 0));
-    p.drawLine(2, 19, 34, 19);  // the ground dash, to the bitmap's right edge
-    p.drawLine(16, 18, 9, 5);   // three blades
+    p.drawLine(2, 19, 34, 19); // the ground dash, to the bitmap's right edge
+    p.drawLine(16, 18, 9, 5);  // three blades
     p.drawLine(17, 18, 18, 2);
     p.drawLine(18, 18, 26, 6);
     return image;

@@ -42,7 +42,8 @@ void addTuft(std::vector<QLine>& strokes, const Tuft& t, Scatter& scatter)
 void addGroundStrokes(std::vector<QLine>& strokes, int count, QRectF band, double length, Scatter& scatter)
 {
     for (int i = 0; i < count; ++i) {
-        const QPointF a(scatter.between(band.left(), band.right() - length), scatter.between(band.top(), band.bottom()));
+        const QPointF a(scatter.between(band.left(), band.right() - length),
+                        scatter.between(band.top(), band.bottom()));
         strokes.push_back(stroke(a, a + QPointF(length * scatter.between(0.6, 1.0), scatter.between(-8, 8))));
     }
 }
@@ -57,9 +58,8 @@ Texture grassTileTexture()
     Texture t{QSize(2428, 1219), {}};
     auto& strokes = t.ink(colour::fromBgr(0x0000A529)).strokes;
     const Tuft tufts[] = {
-        {{60, 380}, 3, 300, 160, 150, 4},    {{1450, 330}, 6, 360, 330, 260, 4},
-        {{820, 760}, 5, 330, 280, 230, 4},   {{2330, 800}, 3, 300, 170, 160, 3},
-        {{420, 1160}, 5, 340, 300, 240, 4},  {{1760, 1140}, 3, 290, 160, 150, 3},
+        {{60, 380}, 3, 300, 160, 150, 4},   {{1450, 330}, 6, 360, 330, 260, 4}, {{820, 760}, 5, 330, 280, 230, 4},
+        {{2330, 800}, 3, 300, 170, 160, 3}, {{420, 1160}, 5, 340, 300, 240, 4}, {{1760, 1140}, 3, 290, 160, 150, 3},
     };
     for (const Tuft& tuft : tufts)
         addTuft(strokes, tuft, scatter);
@@ -75,9 +75,9 @@ Texture grassTuftTexture()
     auto& strokes = t.ink(colour::fromBgr(0x0000A500)).strokes;
     strokes = {
         QLine(300, 1097, 2130, 1097), // the ground stroke
-        QLine(1080, 1097, 420, 760),  QLine(1130, 1097, 700, 640),  QLine(1180, 1097, 1000, 580),
-        QLine(1214, 1097, 1230, 561), QLine(1250, 1097, 1480, 590), QLine(1300, 1097, 1760, 650),
-        QLine(1350, 1097, 2020, 780),                                 // seven blades
+        QLine(1080, 1097, 420, 760),  QLine(1130, 1097, 700, 640),   QLine(1180, 1097, 1000, 580),
+        QLine(1214, 1097, 1230, 561), QLine(1250, 1097, 1480, 590),  QLine(1300, 1097, 1760, 650),
+        QLine(1350, 1097, 2020, 780),                                // seven blades
         QLine(520, 1045, 760, 1045),  QLine(1640, 1045, 1900, 1045), // short ground strokes
         QLine(900, 1070, 1020, 1070), QLine(1420, 1070, 1560, 1070),
     };

@@ -26,7 +26,8 @@ std::vector<ControlSpec> segmentsFigure(const QJsonObject& figure, const LineLoo
     return out.controls();
 }
 
-std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& defaultLook, std::vector<int> defaultStep)
+std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& defaultLook,
+                                     std::vector<int> defaultStep)
 {
     const FigureParams params(figure, {"from", "to", "step", "count", "color", "width"});
     const LineLook look = defaultLook.overriddenBy(params);

@@ -102,7 +102,8 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
     const auto arrows = params.numbers("arrows", 2);
     const int length = params.number("length", vertical ? 840 : 480);
     const int before = 240, after = vertical ? 120 : 240;
-    std::vector<std::vector<int>> ticks = {{arrows[0] - before, arrows[0] + after}, {arrows[1] - before, arrows[1] + after}};
+    std::vector<std::vector<int>> ticks = {{arrows[0] - before, arrows[0] + after},
+                                           {arrows[1] - before, arrows[1] + after}};
     if (params.has("ticks")) {
         const QJsonArray given = params.list("ticks");
         if (given.size() != 2)
@@ -129,8 +130,9 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
         const QJsonObject piece = v.toObject();
         if (!piece.value(QLatin1String("box")).isString())
             FigureParams::fail(QStringLiteral("each piece \"within\" needs its \"box\""));
-        out.line(FigureParams::segmentOf(piece.value(QLatin1String("segment")), QStringLiteral("a piece's \"segment\"")),
-                 lineLook::dashDot(), piece.value(QLatin1String("box")).toString());
+        out.line(
+            FigureParams::segmentOf(piece.value(QLatin1String("segment")), QStringLiteral("a piece's \"segment\"")),
+            lineLook::dashDot(), piece.value(QLatin1String("box")).toString());
     }
     return out.controls();
 }

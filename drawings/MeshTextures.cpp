@@ -22,9 +22,9 @@ struct Bar {
 // The filled bar and, just below it, the cross wires: rings with a dot at their centre.
 void addMesh(TextureInk& ink, const Bar& bar)
 {
-    ink.fills.push_back(QPolygon({QPoint(0, int(bar.leftTop)), QPoint(bar.width, int(bar.rightTop)),
-                                  QPoint(bar.width, int(bar.rightTop + bar.thickness)),
-                                  QPoint(0, int(bar.leftTop + bar.thickness))}));
+    ink.fills.push_back(
+        QPolygon({QPoint(0, int(bar.leftTop)), QPoint(bar.width, int(bar.rightTop)),
+                  QPoint(bar.width, int(bar.rightTop + bar.thickness)), QPoint(0, int(bar.leftTop + bar.thickness))}));
     for (int i = 0; i < wireCount; ++i) {
         const double x = (i + 0.5) * bar.width / wireCount;
         const int top = int(std::lround(bar.topAt(x) + bar.thickness + 3));

@@ -26,6 +26,7 @@ struct PageLink {
     int target;
 };
 
+// clang-format off
 const PageLink links[] = {
     {22, "Label2", 23}, {22, "Label5", 23}, {22, "Label4", 46},
     {24, "Label2", 31}, {24, "Label4", 9},  {24, "Label7", 25}, {24, "Label6", 35},
@@ -42,6 +43,7 @@ const PageLink links[] = {
     {59, "Label2", 60},
     {61, "Label2", 62},
 };
+// clang-format on
 
 // A click on the bare background of a page closes these pages, in this order.
 struct BackgroundClick {

@@ -18,6 +18,7 @@ constexpr int sidesPerPaver = 16; // an I shape (12 sides) whose top and bottom 
 std::vector<QPointF> paverCorners(double x, double y, double w, double h, double climb)
 {
     const double notch = w * 0.15, upper = h * 0.35, lower = h * 0.65, half = w / 2;
+    // clang-format off
     return {
         {x, y},                           {x + half, y},
         {x + half, y - climb},            {x + w, y - climb},
@@ -28,6 +29,7 @@ std::vector<QPointF> paverCorners(double x, double y, double w, double h, double
         {x, y + lower},                   {x + notch, y + lower},
         {x + notch, y + upper},           {x, y + upper},
     };
+    // clang-format on
 }
 
 } // namespace

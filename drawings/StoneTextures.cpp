@@ -12,11 +12,11 @@ namespace {
 struct StoneField {
     QSize frame;
     int rows, columns;
-    int outlineStrokes;   // the sides of every stone together
-    int dots = 0;         // dots inside the stones, together
-    double fill = 0.46;   // stone radius as a part of its cell
+    int outlineStrokes; // the sides of every stone together
+    int dots = 0;       // dots inside the stones, together
+    double fill = 0.46; // stone radius as a part of its cell
     QColor colour;
-    QColor otherColour;  // a few strokes of one stone in another colour
+    QColor otherColour; // a few strokes of one stone in another colour
     int otherStrokes = 0;
     unsigned seed = 1;
 };
@@ -26,7 +26,8 @@ Texture stones(const StoneField& f)
     Scatter scatter(f.seed);
     const int count = f.rows * f.columns;
     const std::vector<int> sides = splitCount(f.outlineStrokes, count, 4, 20, scatter);
-    const std::vector<int> dots = f.dots ? splitCount(f.dots, count, 0, 1000, scatter) : std::vector<int>(size_t(count), 0);
+    const std::vector<int> dots =
+        f.dots ? splitCount(f.dots, count, 0, 1000, scatter) : std::vector<int>(size_t(count), 0);
     const double cellW = double(f.frame.width()) / f.columns, cellH = double(f.frame.height()) / f.rows;
 
     std::vector<QLine> outlines;
@@ -37,14 +38,16 @@ Texture stones(const StoneField& f)
         const double shift = (row % 2) ? 0.5 : 0.0;
         const QPointF centre((column + 0.5 + shift) * cellW + scatter.between(-0.08, 0.08) * cellW,
                              (row + 0.5) * cellH + scatter.between(-0.08, 0.08) * cellH);
-        const double rx = cellW * f.fill * scatter.between(0.85, 1.05), ry = cellH * f.fill * scatter.between(0.85, 1.05);
+        const double rx = cellW * f.fill * scatter.between(0.85, 1.05),
+                     ry = cellH * f.fill * scatter.between(0.85, 1.05);
         if (i == count / 2)
             otherFrom = outlines.size();
         addOutline(outlines, stoneCorners(centre, rx, ry, sides[size_t(i)], scatter));
         for (int d = 0; d < dots[size_t(i)]; ++d) {
             const double angle = scatter.between(0, 2 * M_PI), reach = std::sqrt(scatter.unit()) * 0.6;
-            inside.push_back(QPointF(centre.x() + rx * reach * std::cos(angle), centre.y() + ry * reach * std::sin(angle))
-                                 .toPoint());
+            inside.push_back(
+                QPointF(centre.x() + rx * reach * std::cos(angle), centre.y() + ry * reach * std::sin(angle))
+                    .toPoint());
         }
     }
 

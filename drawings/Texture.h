@@ -13,11 +13,11 @@
 // logical frame.
 struct TextureInk {
     QColor colour;
-    std::vector<QLine> strokes;   // one pixel wide at every scale
-    std::vector<QPoint> dots;     // one pixel each at every scale
-    std::vector<QPolygon> fills;  // filled shapes (the welded mesh's bar)
-    std::vector<QRect> rings;     // circles drawn as outlines
-    std::vector<QRect> discs;     // filled circles
+    std::vector<QLine> strokes;  // one pixel wide at every scale
+    std::vector<QPoint> dots;    // one pixel each at every scale
+    std::vector<QPolygon> fills; // filled shapes (the welded mesh's bar)
+    std::vector<QRect> rings;    // circles drawn as outlines
+    std::vector<QRect> discs;    // filled circles
 };
 
 // A texture picture: a logical frame (0,0 to width across and height down)

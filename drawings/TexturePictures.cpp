@@ -17,9 +17,9 @@ struct Speckle {
 };
 
 const Speckle speckles[] = {
-    {"texture.planSoil", 713, 188, 0x007F9FFF},     {"texture.soilA", 987, 128, 0x007F9FFF},
-    {"texture.soilB", 1219, 675, 0x007FBFFF},       {"texture.soilLarge", 1486, 1800, 0x007FBFFF},
-    {"texture.planSand", 713, 181, 0x00989898},     {"texture.sectionSand", 987, 3281, 0x00808080},
+    {"texture.planSoil", 713, 188, 0x007F9FFF},    {"texture.soilA", 987, 128, 0x007F9FFF},
+    {"texture.soilB", 1219, 675, 0x007FBFFF},      {"texture.soilLarge", 1486, 1800, 0x007FBFFF},
+    {"texture.planSand", 713, 181, 0x00989898},    {"texture.sectionSand", 987, 3281, 0x00808080},
     {"texture.jointSand", 2427, 2971, 0x00808080},
 };
 
@@ -63,7 +63,8 @@ void addTexturePictures(PictureBook& pictures)
 {
     for (TextureEntry& entry : textureCatalogue()) {
         auto picture = std::make_shared<TexturePicture>(std::move(entry.make));
-        pictures.addDrawing(entry.name, [picture](QPainter& painter, const QRect& box) { picture->paint(painter, box); });
+        pictures.addDrawing(entry.name,
+                            [picture](QPainter& painter, const QRect& box) { picture->paint(painter, box); });
     }
     for (const BitmapEntry& entry : bitmapCatalogue())
         pictures.addImage(entry.name, entry.make());

@@ -33,8 +33,8 @@ std::vector<QPoint> stoneCorners(QPointF centre, double rx, double ry, int sides
     for (int i = 0; i < sides; ++i) {
         const double angle = start + i * turn + scatter.between(-0.2, 0.2) * turn;
         const double reach = scatter.between(0.85, 1.05);
-        corners.push_back(QPointF(centre.x() + rx * reach * std::cos(angle), centre.y() + ry * reach * std::sin(angle))
-                              .toPoint());
+        corners.push_back(
+            QPointF(centre.x() + rx * reach * std::cos(angle), centre.y() + ry * reach * std::sin(angle)).toPoint());
     }
     return corners;
 }
@@ -54,7 +54,8 @@ std::vector<QPoint> scatterDots(QSize frame, int count, Scatter& scatter)
         for (int y = std::max(0, cy - 1); y <= std::min(rows - 1, cy + 1); ++y)
             for (int x = std::max(0, cx - 1); x <= std::min(columns - 1, cx + 1); ++x) {
                 const int i = cellDot[size_t(y) * size_t(columns) + size_t(x)];
-                if (i >= 0 && std::abs(dots[size_t(i)].x() - p.x()) < spacing && std::abs(dots[size_t(i)].y() - p.y()) < spacing)
+                if (i >= 0 && std::abs(dots[size_t(i)].x() - p.x()) < spacing &&
+                    std::abs(dots[size_t(i)].y() - p.y()) < spacing)
                     return true;
             }
         return false;

@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QJsonValue& control : layout.value(QLatin1String("controls")).toArray()) {
         const QJsonObject c = control.toObject();
         const QJsonValue name = c.value(QLatin1String("name"));
-        if (!name.isString() || name.toString().isEmpty() || hasNul(name) || c.value(QLatin1String("kind")) == QLatin1String("figure"))
+        if (!name.isString() || name.toString().isEmpty() || hasNul(name) ||
+            c.value(QLatin1String("kind")) == QLatin1String("figure"))
             continue;
         QJsonObject alone = bare;
         alone.insert(QLatin1String("controls"), QJsonArray{c});

@@ -2,8 +2,9 @@
 
 std::vector<GuidePage> guidePages()
 {
-    const QString notice = QStringLiteral("Form32"); // "Voir terrasse coulée en pleine terre"
+    const QString notice = QStringLiteral("Form32");     // "Voir terrasse coulée en pleine terre"
     const QString stepHeight = QStringLiteral("Form13"); // step between terrace and door sill
+    // clang-format off
     return {
         // Slab on ground: each link word opens the drawing that explains its step.
         {QStringLiteral("Form20"), QStringLiteral("Command1"),
@@ -54,6 +55,7 @@ std::vector<GuidePage> guidePages()
         {QStringLiteral("Form21"), QStringLiteral("Command1"), {{QStringLiteral("Label6"), stepHeight}}, {}}, // slab on fill
         {QStringLiteral("Form8"), QStringLiteral("Command1"), {}, {}},                                        // screed
     };
+    // clang-format on
 }
 
 void bindGuides(Desktop& desktop)

@@ -11,7 +11,7 @@ double printerDotsPerImagePixel(QSize imagePixels, int printerDotsPerInch, QSize
     const double trueSize = printerDotsPerInch / screenPixelsPerInch;
     if (imagePixels.isEmpty())
         return trueSize;
-    const double fitting = std::min(printableDots.width() / imagePixels.width(),
-                                    printableDots.height() / imagePixels.height());
+    const double fitting =
+        std::min(printableDots.width() / imagePixels.width(), printableDots.height() / imagePixels.height());
     return std::min(trueSize, fitting);
 }

@@ -15,6 +15,7 @@ const QColor blackInk(Qt::black);
 
 std::vector<PrintCopySpec> printCopies()
 {
+    // clang-format off
     return {
         {.window = u"Form44"_s, .jobName = u"Terrasse coulée en pleine terre"_s,
          .inner = QRect(645, 1350, 10410, 6375), .offset = QPoint(0, 120), .boxInk = blueInk},
@@ -32,6 +33,7 @@ std::vector<PrintCopySpec> printCopies()
          .inner = QRect(660, 1080, 10650, 6945), .framed = true, .inTaskbar = true, .offset = QPoint(0, -240),
          .boxInk = blackInk, .followedCaptions = {u"Label24"_s, u"Label3"_s, u"Label5"_s, u"Label6"_s}},
     };
+    // clang-format on
 }
 
 PrintCopySpec printCopyOf(const SheetSpec& sheet)
@@ -39,8 +41,8 @@ PrintCopySpec printCopyOf(const SheetSpec& sheet)
     for (const PrintCopySpec& copy : printCopies())
         if (copy.window == sheet.printCopy)
             return copy;
-    throw std::logic_error("sheet " + sheet.window.toStdString() + " names print copy "
-                           + sheet.printCopy.toStdString() + ", which is not described");
+    throw std::logic_error("sheet " + sheet.window.toStdString() + " names print copy " +
+                           sheet.printCopy.toStdString() + ", which is not described");
 }
 
 QStringList mirroredControls(const SheetSpec& sheet)

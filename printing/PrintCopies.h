@@ -19,9 +19,9 @@ struct PrintCopySpec {
     QRect inner;     // twips
     bool framed = false;
     bool inTaskbar = false;
-    QPoint offset; // twips, moves every control of the sheet
+    QPoint offset;                          // twips, moves every control of the sheet
     std::map<QString, QPoint> ownOffsets{}; // controls moved otherwise than by `offset`
-    QColor boxInk; // text of the input boxes and result cells
+    QColor boxInk;                          // text of the input boxes and result cells
     // Captions of the sheet that the copy follows like its boxes and cells,
     // although nothing ever changes them.
     QStringList followedCaptions{};

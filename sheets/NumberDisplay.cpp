@@ -24,8 +24,8 @@ struct Decimal {
 Decimal roundedToSignificantDigits(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      significantDigits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     const std::string text(buffer, result.ptr); // "-d.dddddddddddddde+XX"
     Decimal d;
     size_t i = 0;

@@ -31,10 +31,10 @@ std::u16string withoutBlanks(QStringView text)
 // The parts of the number at the start of a text, as decimal digits.
 struct DecimalNumber {
     bool negative = false;
-    std::string digits;        // integer digits then fraction digits, leading zeros included
-    long long pointAt = 0;     // how many of `digits` stand before the decimal point
-    long long exponent = 0;    // saturated: far beyond any double either way
-    bool found = false;        // at least one digit before the exponent
+    std::string digits;     // integer digits then fraction digits, leading zeros included
+    long long pointAt = 0;  // how many of `digits` stand before the decimal point
+    long long exponent = 0; // saturated: far beyond any double either way
+    bool found = false;     // at least one digit before the exponent
 };
 
 long long saturatingAppend(long long value, int digit)
@@ -81,8 +81,8 @@ double toDouble(const DecimalNumber& n)
     const double signedZero = n.negative ? -0.0 : 0.0;
     if (first == std::string::npos)
         return signedZero;
-    const double signedInfinity = n.negative ? -std::numeric_limits<double>::infinity()
-                                             : std::numeric_limits<double>::infinity();
+    const double signedInfinity =
+        n.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     // Power of ten of the leading significant digit.
     const long long lead = n.pointAt - (long long)first - 1 + n.exponent;
     if (lead > 400)

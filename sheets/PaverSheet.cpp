@@ -30,6 +30,7 @@ SheetSpec paverSheet()
         .quantityBox = u"txthaut"_s,
         // 1.03: paver allowance; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
+        // clang-format off
         .rows = {
             {.quantityCell = u"Label8"_s, .priceBox = u"txtpavé"_s, .costCell = u"Label33"_s,
              .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.03; }},
@@ -43,6 +44,7 @@ SheetSpec paverSheet()
             {.quantityCell = u"Label1"_s, .priceBox = u"txtgra"_s, .costCell = u"Label37"_s,
              .quantity = [](const ReadBox& box) { return (F(box) * 0.6) * 1.1; }},
         },
+        // clang-format on
         .totalCell = u"Label39"_s,
         // The border's cost comes last, although its row is second.
         .totalOrder = {0, 2, 3, 4, 1},

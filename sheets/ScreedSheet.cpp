@@ -19,12 +19,14 @@ SheetSpec screedSheet()
         .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
         // 0.05: the screed's thickness in metres; 1.1: loss coefficient.
+        // clang-format off
         .rows = {
             {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
              .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 1.1; }},
             {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
              .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 7 * 1.1; }},
         },
+        // clang-format on
         .totalCell = u"Label26"_s,
         // Two terms add up to the same double in either order.
         .totalOrder = {0, 1},

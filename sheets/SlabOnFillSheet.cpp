@@ -36,6 +36,7 @@ SheetSpec slabOnFillSheet()
         .quantityBox = u"txthaut"_s,
         // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
+        // clang-format off
         .rows = {
             {.quantityCell = u"Label8"_s, .priceBox = u"txttrei"_s, .costCell = u"Label33"_s,
              .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.125; }},
@@ -52,6 +53,7 @@ SheetSpec slabOnFillSheet()
             {.quantityCell = u"Label21"_s, .priceBox = u"txttou"_s, .costCell = u"Label38"_s,
              .quantity = [](const ReadBox& box) { return hardcore(box); }},
         },
+        // clang-format on
         .totalCell = u"Label39"_s,
         .totalOrder = {0, 1, 2, 3, 4, 5},
         .printButton = u"Command3"_s,

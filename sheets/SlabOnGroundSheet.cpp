@@ -21,6 +21,7 @@ SheetSpec slabOnGroundSheet()
         .quantityBox = u"txtsurf"_s,
         // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
         // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the aggregate.
+        // clang-format off
         .rows = {
             {.quantityCell = u"Label2"_s, .priceBox = u"txttrei"_s, .costCell = u"Label21"_s,
              .quantity = [](const ReadBox& box) { return S(box) * 1.125; }},
@@ -33,6 +34,7 @@ SheetSpec slabOnGroundSheet()
             {.quantityCell = u"Label6"_s, .priceBox = u"txtgra"_s, .costCell = u"Label25"_s,
              .quantity = [](const ReadBox& box) { return S(box) / 10 * 0.6 * 1.1; }},
         },
+        // clang-format on
         .totalCell = u"Label26"_s,
         .totalOrder = {0, 1, 2, 3, 4},
         .printButton = u"Command3"_s,

@@ -84,8 +84,7 @@ protected:
         clickAt(window, QPoint(c->rect.right() - 45, c->rect.center().y()));
     }
     // Opens each page alone, clicks it, and expects the set of windows unchanged.
-    template <size_t N>
-    void expectClicksChangeNothing(const InertClick (&clicks)[N])
+    template <size_t N> void expectClicksChangeNothing(const InertClick (&clicks)[N])
     {
         for (const InertClick& click : clicks) {
             const QString page = QString::fromLatin1(click.page);

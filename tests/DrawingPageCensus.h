@@ -45,6 +45,7 @@ struct PageMakeUp {
 const LineStyle dot = LineStyle::Dot;
 const LineStyle dashDot = LineStyle::DashDot;
 
+// clang-format off
 inline const PageMakeUp makeUps[] = {
     {"Form22",
      {{look(black, 1), 33}, {look(black, 1, dashDot), 4}, {look(palePeach, 3), 4}, {look(black, 3), 2},
@@ -209,6 +210,7 @@ inline const PageMakeUp makeUps[] = {
       {look(lightOrange, 3), 9}, {look(black, 1), 4}, {look(lightOrange, 1), 2}, {look(black, 3), 1}},
      7, 18, false},
 };
+// clang-format on
 
 } // namespace drawing_census
 

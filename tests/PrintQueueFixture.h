@@ -81,7 +81,8 @@ protected:
     // The first page rasterised in grey at `dpi`.
     static QImage pdfPage(const QString& pdf, int dpi)
     {
-        const QString stem = QDir::temp().filePath(QStringLiteral("vordel-page-%1").arg(QCoreApplication::applicationPid()));
+        const QString stem =
+            QDir::temp().filePath(QStringLiteral("vordel-page-%1").arg(QCoreApplication::applicationPid()));
         run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
                                          QStringLiteral("-singlefile"), pdf, stem});
         QImage page(stem + QStringLiteral(".pgm"));

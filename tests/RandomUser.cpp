@@ -29,11 +29,12 @@ struct Key {
     int weight;
 };
 const Key keys[] = {
-    {Qt::Key_0, '0', 6}, {Qt::Key_1, '1', 6}, {Qt::Key_2, '2', 6}, {Qt::Key_3, '3', 5}, {Qt::Key_4, '4', 5},
-    {Qt::Key_5, '5', 5}, {Qt::Key_6, '6', 4}, {Qt::Key_7, '7', 4}, {Qt::Key_8, '8', 4}, {Qt::Key_9, '9', 6},
-    {Qt::Key_Period, '.', 5}, {Qt::Key_Comma, ',', 3}, {Qt::Key_Minus, '-', 2}, {Qt::Key_Plus, '+', 1},
-    {Qt::Key_E, 'E', 2}, {Qt::Key_A, 'a', 1}, {Qt::Key_Z, 'z', 1}, {Qt::Key_Space, ' ', 4},
-    {Qt::Key_Return, 0, 10}, {Qt::Key_Tab, 0, 5}, {Qt::Key_Escape, 0, 2}, {Qt::Key_Backspace, 0, 3},
+    {Qt::Key_0, '0', 6},     {Qt::Key_1, '1', 6},       {Qt::Key_2, '2', 6},      {Qt::Key_3, '3', 5},
+    {Qt::Key_4, '4', 5},     {Qt::Key_5, '5', 5},       {Qt::Key_6, '6', 4},      {Qt::Key_7, '7', 4},
+    {Qt::Key_8, '8', 4},     {Qt::Key_9, '9', 6},       {Qt::Key_Period, '.', 5}, {Qt::Key_Comma, ',', 3},
+    {Qt::Key_Minus, '-', 2}, {Qt::Key_Plus, '+', 1},    {Qt::Key_E, 'E', 2},      {Qt::Key_A, 'a', 1},
+    {Qt::Key_Z, 'z', 1},     {Qt::Key_Space, ' ', 4},   {Qt::Key_Return, 0, 10},  {Qt::Key_Tab, 0, 5},
+    {Qt::Key_Escape, 0, 2},  {Qt::Key_Backspace, 0, 3},
 };
 
 // Where a point of a window's inner area lies in the window that holds it.
@@ -165,10 +166,8 @@ void RandomUser::clickSomewhere(Desktop& desktop)
         at = area.topLeft() + QPoint(below(area.width()), below(area.height()));
         what = node.control->key.toString();
     }
-    m_lastAction = QStringLiteral("clicks %1 in %2 at (%3, %4)")
-                       .arg(what, window->window().name())
-                       .arg(at.x())
-                       .arg(at.y());
+    m_lastAction =
+        QStringLiteral("clicks %1 in %2 at (%3, %4)").arg(what, window->window().name()).arg(at.x()).arg(at.y());
     click(*window, at);
 }
 
@@ -208,7 +207,8 @@ void RandomUser::resizeSomething(Desktop& desktop)
         return;
     // A person can make a window as small as a pixel, no smaller.
     const QSize size = (window->size() + QSize(below(400) - 100, below(300) - 100)).expandedTo(QSize(1, 1));
-    m_lastAction = QStringLiteral("resizes %1 to %2x%3").arg(window->window().name()).arg(size.width()).arg(size.height());
+    m_lastAction =
+        QStringLiteral("resizes %1 to %2x%3").arg(window->window().name()).arg(size.width()).arg(size.height());
     window->resize(size);
     m_resized.insert(window->window().name());
 }

@@ -61,7 +61,7 @@ private:
     int m_budget = 0;
     bool m_ended = false;
     QString m_lastAction;
-    QStringList m_loaded;  // the loaded-window list after the previous action
+    QStringList m_loaded; // the loaded-window list after the previous action
     QSet<QString> m_resized;
     std::function<void()> m_onAction;
 };

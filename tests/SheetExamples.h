@@ -16,6 +16,7 @@ struct SheetExample {
 
 inline const std::vector<SheetExample>& sheetExamples()
 {
+    // clang-format off
     static const std::vector<SheetExample> examples = {
         // Slab on ground: mesh, cement, concrete mix, sand, gravel.
         {"slab on ground, 20 m2", "Form18", {{"txtsurf", "20"}},
@@ -95,5 +96,6 @@ inline const std::vector<SheetExample>& sheetExamples()
          {{"txtpavé", "100"}, {"txtbord", "100"}, {"txtcim", "100"}, {"txtsab", "100"}, {"txtgra", "100"}},
          {{"Label39", "1.76"}}},
     };
+    // clang-format on
     return examples;
 }

@@ -15,7 +15,8 @@ protected:
     // A white page holding the given controls (JSON objects, comma-separated).
     WindowSpec page(const QString& controls) const
     {
-        const QString json = QStringLiteral(R"js({"name": "FormT", "inner": [0, 0, 12000, 8000], "controls": [%1]})js").arg(controls);
+        const QString json =
+            QStringLiteral(R"js({"name": "FormT", "inner": [0, 0, 12000, 8000], "controls": [%1]})js").arg(controls);
         return LayoutLoader(&figures).load(json.toUtf8(), QStringLiteral("FormT"));
     }
 
@@ -58,10 +59,11 @@ TEST_F(DrawingFiguresTest, LevelMarkerEndsInATriangleBelowABarEndAndInAStrokeAcr
     EXPECT_EQ(linesOf(spec, QStringLiteral("Far")).size(), 3u);
     EXPECT_EQ(linesOf(spec, QStringLiteral("Near")).size(), 3u);
     for (QLine expected : {QLine(360, 1080, 2400, 1080), QLine(360, 1080, 360, 2640), QLine(240, 2520, 480, 2520),
-                           QLine(240, 2520, 360, 2640), QLine(480, 2520, 360, 2640),
-                           QLine(2520, 2040, 6000, 2040), QLine(2520, 2040, 1680, 2880), QLine(1800, 2880, 1680, 2760),
-                           QLine(5280, 1320, 7920, 1320), QLine(7920, 1320, 9360, 2760), QLine(9360, 2640, 9240, 2760)})
-        EXPECT_TRUE(hasLine(spec, expected)) << expected.x1() << "," << expected.y1() << " - " << expected.x2() << "," << expected.y2();
+                           QLine(240, 2520, 360, 2640), QLine(480, 2520, 360, 2640), QLine(2520, 2040, 6000, 2040),
+                           QLine(2520, 2040, 1680, 2880), QLine(1800, 2880, 1680, 2760), QLine(5280, 1320, 7920, 1320),
+                           QLine(7920, 1320, 9360, 2760), QLine(9360, 2640, 9240, 2760)})
+        EXPECT_TRUE(hasLine(spec, expected))
+            << expected.x1() << "," << expected.y1() << " - " << expected.x2() << "," << expected.y2();
 
     const ControlSpec* label = spec.find({QStringLiteral("Label4"), -1});
     ASSERT_NE(label, nullptr);
@@ -117,9 +119,10 @@ TEST_F(DrawingFiguresTest, HouseProfileOfTheExcavationSection)
     const WindowSpec spec = page(QStringLiteral(R"js(
         {"kind": "figure", "figure": "houseProfile", "name": "House", "wall": 9360, "top": 480, "sill": 2040, "base": 3000, "right": 11280})js"));
     ASSERT_EQ(linesOf(spec, QStringLiteral("House")).size(), 11u);
-    for (QLine expected : {QLine(9360, 480, 9360, 3000), QLine(9840, 480, 9840, 2040), QLine(9840, 2280, 9840, 3000),
-                           QLine(9360, 2040, 11280, 2040), QLine(9840, 2280, 11280, 2280), QLine(9120, 3000, 10080, 3000),
-                           QLine(9120, 3480, 10080, 3480), QLine(8520, 480, 10560, 480), QLine(8400, 3480, 10560, 3480)})
+    for (QLine expected :
+         {QLine(9360, 480, 9360, 3000), QLine(9840, 480, 9840, 2040), QLine(9840, 2280, 9840, 3000),
+          QLine(9360, 2040, 11280, 2040), QLine(9840, 2280, 11280, 2280), QLine(9120, 3000, 10080, 3000),
+          QLine(9120, 3480, 10080, 3480), QLine(8520, 480, 10560, 480), QLine(8400, 3480, 10560, 3480)})
         EXPECT_TRUE(hasLine(spec, expected)) << expected.x1() << "," << expected.y1();
 }
 
@@ -249,7 +252,8 @@ TEST_F(DrawingFiguresTest, MistakesInAFigureFailAtLoadNamingTheFigure)
          "\"points\""},
         {R"js({"kind": "figure", "figure": "levelMarker", "name": "L", "label": "Label1", "rect": [0, 0, 100, 100], "caption": "x", "bar": [0]})js",
          "\"bar\""},
-        {R"js({"kind": "figure", "figure": "lines", "segments": [[0, 0, 10, 10]]})js", "figure \"lines\": needs a \"name\""},
+        {R"js({"kind": "figure", "figure": "lines", "segments": [[0, 0, 10, 10]]})js",
+         "figure \"lines\": needs a \"name\""},
         {R"js({"kind": "figure", "figure": "board", "name": "B", "rect": [0, 0, 10, 10], "sides": "top middle"})js",
          "\"middle\""},
         {R"js({"kind": "figure", "figure": "lines", "name": "G", "segments": [[0, 0, 10, 10]], "color": "red"})js",

@@ -67,7 +67,8 @@ TEST_F(GuidePagesTest, EveryLinkShowsItsTargetFromAnywhereInItsRectangleOnceOnly
     for (const GuidePage& page : guidePages()) {
         desktop.show(page.window);
         for (const PageLink& link : page.linkLabels) {
-            SCOPED_TRACE((page.window + QLatin1Char(' ') + link.control + QStringLiteral(" -> ") + link.target).toStdString());
+            SCOPED_TRACE(
+                (page.window + QLatin1Char(' ') + link.control + QStringLiteral(" -> ") + link.target).toStdString());
             const QRect rect = pixelsOf(page.window, link.control);
             const int middle = rect.center().y();
             clickAtPixel(page.window, {rect.right(), middle}); // past the last letter

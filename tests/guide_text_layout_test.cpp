@@ -3,11 +3,11 @@
 // ends its line, and the run under a link label keeps room for the blue words.
 // These tests lay out every step label in that face and check both.
 
+#include "TextInk.h"
 #include "app/framework/FontBook.h"
 #include "app/framework/LayoutCatalogue.h"
 #include "app/framework/WindowGeometry.h"
 #include "app/framework/WindowRenderer.h"
-#include "TextInk.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@ struct StepLabel {
     const char* linkLabel; // the link label over its gap, or nullptr
 };
 
+// clang-format off
 const StepLabel stepLabels[] = {
     {"Form20", "Label1", 1, "Label10"}, {"Form20", "Label2", 1, "Label11"}, {"Form20", "Label3", 3, "Label12"},
     {"Form20", "Label4", 3, "Label13"}, {"Form20", "Label5", 3, "Label14"}, {"Form20", "Label6", 1, "Label15"},
@@ -44,6 +45,7 @@ const StepLabel stepLabels[] = {
     {"Form21", "Label4", 6, nullptr},   {"Form8", "Label3", 3, nullptr},    {"Form8", "Label4", 6, nullptr},
     {"Form8", "Label9(0)", 2, nullptr}, {"Form8", "Label1", 4, nullptr},
 };
+// clang-format on
 
 bool isBlank(QChar c)
 {
@@ -114,7 +116,10 @@ std::optional<BlankRun> blankRunHolding(const QString& line, const Face& face, i
 
 class GuideTextLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fonts.hasBitmapStrikes()) << "the MS Sans Serif strikes (fonts-wine) are missing"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fonts.hasBitmapStrikes()) << "the MS Sans Serif strikes (fonts-wine) are missing";
+    }
 
     void checkLineBreaks(const StepLabel& row);
     void checkLinkInItsGap(const StepLabel& row);
@@ -220,8 +225,8 @@ void GuideTextLayoutTest::checkLinkInItsGap(const StepLabel& row)
     const int offset = link->rect.left() - step->rect.left();
 
     const auto gap = blankRunHolding(line, stepFace, offset + first, offset + last);
-    ASSERT_TRUE(gap) << "\"" << words.toStdString() << "\" at pixels " << offset + first << " to "
-                     << offset + last << " overlaps the words of \"" << line.toStdString() << "\"";
+    ASSERT_TRUE(gap) << "\"" << words.toStdString() << "\" at pixels " << offset + first << " to " << offset + last
+                     << " overlaps the words of \"" << line.toStdString() << "\"";
     ASSERT_LT(gap->endChar, line.size()) << "the text after the gap does not go on on the same line";
 
     // The blue words must read as words of their own: as clear of the

@@ -33,6 +33,7 @@ TEST_P(LabelLayoutTest, BreaksAsTheBlankRulesSay)
     EXPECT_EQ(layOutLabelText(QString::fromUtf8(c.text), c.width, FakeMetrics(), cover), c.lines) << c.what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabelLayoutTest,
     ::testing::Values(
@@ -65,5 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a link gap is found on the line the earlier fillers left it on",
              "a" "       " "b" "          " "c", 20, {"a       ", "b          c"}, {QRect(3, 10, 4, 10)}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+// clang-format on
 
 } // namespace

@@ -236,8 +236,8 @@ void EveryLabelTextTest::checkLinkClearOfWords(const Shown& label, int link)
             lineLeft += (label.text.area.width() - face.width(QStringView(line).trimmed())) / 2;
         const std::vector<bool> lineInk = inkedColumns(face, line);
         const int before = clearance(lineInk, first - lineLeft - 1, -1);
-        EXPECT_GE(before, gap) << what << ": the link words stand " << before << " px after \""
-                               << line.toStdString() << "\"'s words";
+        EXPECT_GE(before, gap) << what << ": the link words stand " << before << " px after \"" << line.toStdString()
+                               << "\"'s words";
 
         // What follows the link words on the line: a punctuation mark may stand closer.
         int x = 0;
@@ -250,9 +250,8 @@ void EveryLabelTextTest::checkLinkClearOfWords(const Shown& label, int link)
             x += face.advance(c);
         }
         const int after = clearance(lineInk, last - lineLeft + 1, +1);
-        EXPECT_GE(after, isPunctuation(next) ? 1 : gap)
-            << what << ": the words after the link stand " << after << " px from it on \"" << line.toStdString()
-            << "\"";
+        EXPECT_GE(after, isPunctuation(next) ? 1 : gap) << what << ": the words after the link stand " << after
+                                                        << " px from it on \"" << line.toStdString() << "\"";
     }
 }
 

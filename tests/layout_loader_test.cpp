@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "L2"},
         BadLayout{"container that is not a picture box",
                   window(R"({"kind": "label", "name": "L3", "rect": [0,0,1,1], "container": "Nowhere"})"), "L3"},
-        BadLayout{"a number beyond any integer", window(R"({"kind": "button", "name": "Command2", "rect": [8e53,0,1,1]})"),
-                  "Command2"},
+        BadLayout{"a number beyond any integer",
+                  window(R"({"kind": "button", "name": "Command2", "rect": [8e53,0,1,1]})"), "Command2"},
         BadLayout{"a whole number beyond an int", window(R"({"kind": "textbox", "name": "Text1", "rect": [0,0,1,1],
                                                               "tab": 3000000000})"),
                   "Text1"},
@@ -94,8 +94,8 @@ TEST_F(EveryLayoutTest, EveryStoredLayoutLoads)
         EXPECT_EQ(spec.name, name);
         for (const ControlSpec& c : spec.controls)
             if (!c.picture.isEmpty()) {
-                EXPECT_TRUE(desktop.pictures().has(c.picture)) << c.key.toString().toStdString() << " shows "
-                                                                << c.picture.toStdString();
+                EXPECT_TRUE(desktop.pictures().has(c.picture))
+                    << c.key.toString().toStdString() << " shows " << c.picture.toStdString();
             }
     }
 }

@@ -27,6 +27,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsExactly)
         for (QAction* item : menu->menu()->actions())
             seen << QStringLiteral("  ") + item->text();
     }
+    // clang-format off
     EXPECT_EQ(seen, (QStringList{"Mise en oeuvre",
                                  "  Terrasse béton coulée en pleine terre ",
                                  "  Terrasse béton coulée sur remblaie ",
@@ -40,6 +41,7 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsExactly)
                                  "?",
                                  "  Aide",
                                  "  A propos"}));
+    // clang-format on
 }
 
 TEST_F(MainWindowTest, QuitterHasTheFocusAndLiesOverTheHousePicture)
@@ -57,15 +59,15 @@ TEST_F(MainWindowTest, EachLetterOfTheVerticalWordsStandsOnItsOwnLine)
     const WindowSpec& spec = desktop.find(QStringLiteral("Form1"))->spec();
     for (const char* name : {"Label19", "Label20"}) {
         const ControlSpec* label = spec.find({QString::fromLatin1(name), -1});
-        const QStringList lines = layOutLabelText(label->caption, twips::toPixels(label->rect.width()),
-                                                  desktop.fonts().face(label->font));
+        const QStringList lines =
+            layOutLabelText(label->caption, twips::toPixels(label->rect.width()), desktop.fonts().face(label->font));
         QString letters;
         for (const QString& line : lines) {
             EXPECT_LE(line.trimmed().size(), 1) << name << ": \"" << line.toStdString() << "\"";
             letters += line.trimmed();
         }
         EXPECT_EQ(letters, QString::fromLatin1(name) == QLatin1String("Label19") ? QStringLiteral("VORDEL")
-                                                                                  : QStringLiteral("Terrasse"));
+                                                                                 : QStringLiteral("Terrasse"));
     }
 }
 

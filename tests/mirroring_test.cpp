@@ -45,7 +45,8 @@ TEST_F(MirroringTest, ResultsReachTheCopyInTheOrderTheSheetWritesThem)
     desktop.show(QStringLiteral("Form18"));
     QStringList onSheet, onCopy;
     for (const char* cell : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label21", "Label26"})
-        for (auto [window, seen] : {std::pair{QStringLiteral("Form18"), &onSheet}, std::pair{QStringLiteral("Form44"), &onCopy}})
+        for (auto [window, seen] :
+             {std::pair{QStringLiteral("Form18"), &onSheet}, std::pair{QStringLiteral("Form44"), &onCopy}})
             desktop.on(window, QString::fromLatin1(cell), EventKind::Change, [this, window, seen](const Event& e) {
                 *seen << e.control.name + QLatin1Char('=') + desktop.text(window, e.control);
             });
@@ -133,7 +134,8 @@ TEST_F(MirroringTest, ClosingAndReopeningTheSheetLeavesTheCopyAsItWas)
     QTest::keyClicks(box(QStringLiteral("Form18"), "txtsurf"), QStringLiteral("1"));
     QTest::keyClick(box(QStringLiteral("Form18"), "txtsurf"), Qt::Key_Return);
     EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("txtsurf")), QStringLiteral("1"));
-    EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("Label2")), desktop.text(QStringLiteral("Form18"), key("Label2")));
+    EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("Label2")),
+              desktop.text(QStringLiteral("Form18"), key("Label2")));
     EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("txttrei")), QStringLiteral("3.5"));
     EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key("Label21")), cost);
 }

@@ -44,8 +44,8 @@ TEST_F(PageCensusTest, EachPageStoresCloseButtonThenPictureBoxesThenItsDrawing)
             if (c.kind == ControlKind::Label || c.kind == ControlKind::Line)
                 drawingStarted = true;
             else
-                EXPECT_FALSE(drawingStarted) << m.page << ": " << qPrintable(c.key.toString())
-                                             << " lies under the drawing";
+                EXPECT_FALSE(drawingStarted)
+                    << m.page << ": " << qPrintable(c.key.toString()) << " lies under the drawing";
         }
         EXPECT_EQ(labels, m.labels) << m.page;
         EXPECT_EQ(pictures, m.pictures) << m.page;

@@ -16,6 +16,7 @@ class PageClicksTest : public DesktopTest {};
 // Texts, picture boxes, lines and the bare background react to nothing.
 TEST_F(PageClicksTest, ClicksOffTheLinksAndButtonsChangeNothing)
 {
+    // clang-format off
     const InertClick clicks[] = {
         // drawing pages
         {"Form26", "the title", {3000, 6780}},          {"Form26", "the mesh", {3600, 3000}},
@@ -93,6 +94,7 @@ TEST_F(PageClicksTest, ClicksOffTheLinksAndButtonsChangeNothing)
         {"Form32", "its text", {1000, 500}, "Label1"},
         {"Form32", "the background", {500, 1200}, ""},
     };
+    // clang-format on
     expectClicksChangeNothing(clicks);
 }
 
@@ -135,6 +137,7 @@ struct PlanWithBackground {
     std::vector<std::pair<const char*, ControlKey>> opening;
 };
 
+// clang-format off
 const PlanWithBackground plansWithBackground[] = {
     {"Form22", {"Form23"}, {"Form46"}, {{"Form22", controlKey("Label2")}, {"Form22", controlKey("Label4", 0)}}},
     {"Form24",
@@ -146,6 +149,7 @@ const PlanWithBackground plansWithBackground[] = {
       {"Form35", controlKey("Label9")}, // the stake detail, from the front view
       {"Form35", controlKey("Label10")}}},
 };
+// clang-format on
 
 // A click on a plan, on its bare background or not.
 struct PlanClick {
@@ -155,6 +159,7 @@ struct PlanClick {
     bool onBackground;
 };
 
+// clang-format off
 const PlanClick planClicks[] = {
     {"Form22", "the title", {3000, 6600}, false},
     {"Form22", "the title, further right", {4000, 6700}, false},
@@ -173,6 +178,7 @@ const PlanClick planClicks[] = {
     {"Form24", "the white background at the bottom", {300, 6800}, true},
     {"Form24", "the wall face", {1000, 960}, true},
 };
+// clang-format on
 
 class PlanBackgroundTest : public DesktopTest {
 protected:

@@ -73,20 +73,25 @@ TEST_F(PageInstructionsTest, InstructionsKeepTheirBlanksAndStartTheirSentencesOn
         const std::string shown = lines.join(QLatin1Char('|')).toStdString();
         for (const char* start : t.lineStarts) {
             const QString wanted = QString::fromUtf8(start);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&wanted](const QString& l) {
-                return l.startsWith(wanted) || l.trimmed().startsWith(wanted);
-            }))
-                << start << "\n" << shown;
+            EXPECT_TRUE(std::any_of(
+                lines.begin(), lines.end(),
+                [&wanted](const QString& l) { return l.startsWith(wanted) || l.trimmed().startsWith(wanted); }))
+                << start << "\n"
+                << shown;
         }
         for (const char* alone : t.indented) {
             const QString wanted = QString::fromUtf8(alone);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&wanted](const QString& l) {
-                return l.startsWith(QLatin1Char(' ')) && l.trimmed() == wanted;
-            })) << alone << "\n" << shown;
+            EXPECT_TRUE(std::any_of(
+                lines.begin(), lines.end(),
+                [&wanted](const QString& l) { return l.startsWith(QLatin1Char(' ')) && l.trimmed() == wanted; }))
+                << alone << "\n"
+                << shown;
         }
     }
-    EXPECT_TRUE(desktop.layouts().layout(QStringLiteral("Form62")).find({QStringLiteral("Label6"), -1})->caption.endsWith(
-        QStringLiteral("). ")))
+    EXPECT_TRUE(desktop.layouts()
+                    .layout(QStringLiteral("Form62"))
+                    .find({QStringLiteral("Label6"), -1})
+                    ->caption.endsWith(QStringLiteral("). ")))
         << "the trailing blank is kept";
 }
 

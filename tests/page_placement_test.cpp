@@ -7,10 +7,10 @@ namespace {
 
 struct Placement {
     const char* what;
-    QSize image;     // window pixels, 96 to the inch
-    int dpi;         // printer dots per inch
+    QSize image;      // window pixels, 96 to the inch
+    int dpi;          // printer dots per inch
     QSizeF printable; // printer dots
-    double expected; // printer dots per window pixel
+    double expected;  // printer dots per window pixel
 };
 
 void PrintTo(const Placement& p, std::ostream* out)

@@ -84,13 +84,15 @@ TEST_F(PageRenderingTest, GrassBitmapIsDrawnOnePixelToOneFromTheCornerAndCutAtTh
 TEST_F(PageRenderingTest, LinesHeldByATextureBoxAreClippedByIt)
 {
     desktop.layouts().addDerived(QStringLiteral("FormT"), [this](const LayoutCatalogue&) {
-        return LayoutLoader(&desktop.layouts().figures()).load(QByteArray(R"js({
+        return LayoutLoader(&desktop.layouts().figures())
+            .load(QByteArray(R"js({
           "name": "FormT", "inner": [0, 0, 3000, 1500], "backColor": "&H00FFFFFF&",
           "controls": [
             {"kind": "picture", "name": "Picture1", "rect": [750, 300, 1500, 750], "border": "none", "backColor": "&H00FFFFFF&", "picture": "texture.soilB"},
             {"kind": "line", "name": "Held", "container": "Picture1", "from": [-600, 375], "to": [2100, 375], "color": "&H00FF0000&"},
             {"kind": "line", "name": "Under", "from": [0, 600], "to": [3000, 600], "color": "&H000000FF&"}
-          ]})js"), QStringLiteral("FormT"));
+          ]})js"),
+                  QStringLiteral("FormT"));
     });
     const QImage page = rendered(QStringLiteral("FormT"));
     const QRgb blue = qRgb(0, 0, 255), red = qRgb(255, 0, 0);

@@ -53,17 +53,19 @@ TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printWindow(printer, *desktop.find(sheet.printCopy), WindowRenderer(desktop.pictures(), desktop.fonts(), TextTarget::Paper));
+    printWindow(printer, *desktop.find(sheet.printCopy),
+                WindowRenderer(desktop.pictures(), desktop.fonts(), TextTarget::Paper));
 
     // A face without outlines would reach the PDF as Type 3 glyphs that print nothing.
     EXPECT_FALSE(runTool(QStringLiteral("pdffonts"), {pdf}).contains(QStringLiteral("Type 3")));
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
     const Window& copy = *desktop.find(sheet.printCopy);
     for (const ControlSpec& c : copy.spec().controls) {
         const QString shown = copy.text(c.key).simplified();
         if (!shown.isEmpty()) {
-            EXPECT_TRUE(text.contains(shown)) << c.key.name.toStdString() << " \"" << shown.toStdString()
-                                              << "\" in: " << text.toStdString();
+            EXPECT_TRUE(text.contains(shown))
+                << c.key.name.toStdString() << " \"" << shown.toStdString() << "\" in: " << text.toStdString();
         }
     }
 }

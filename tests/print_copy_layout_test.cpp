@@ -76,7 +76,7 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     EXPECT_FALSE(f44.inTaskbar);
     EXPECT_EQ(control(f44, "txtsurf").rect.topLeft(), QPoint(4680, 960));
     EXPECT_EQ(control(f44, "Line1").line, QLine(360, 1560, 6600, 1560));
-    EXPECT_EQ(control(f44, "Label7").foreColor, black); // "QUANTITE MATERIAUX"
+    EXPECT_EQ(control(f44, "Label7").foreColor, black);  // "QUANTITE MATERIAUX"
     EXPECT_EQ(control(f44, "Label13").foreColor, black); // "OU"
     EXPECT_EQ(control(f44, "Label2").foreColor, blue);
     EXPECT_EQ(control(f44, "txtsurf").backColor, white);

@@ -2,8 +2,8 @@
 #include "PrintQueueFixture.h"
 
 #include "app/framework/Twips.h"
-#include "app/framework/WindowRenderer.h"
 #include "app/framework/WindowGeometry.h"
+#include "app/framework/WindowRenderer.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -9,11 +9,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -100,8 +100,8 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
 {
     const std::uint64_t seed = seedFromEnvironment();
     const int actions = actionsFromEnvironment();
-    const std::string replay = "replay with VORDEL_RANDOM_SEED=" + std::to_string(seed) +
-                               " VORDEL_RANDOM_ACTIONS=" + std::to_string(actions);
+    const std::string replay =
+        "replay with VORDEL_RANDOM_SEED=" + std::to_string(seed) + " VORDEL_RANDOM_ACTIONS=" + std::to_string(actions);
     std::cout << "random user: seed " << seed << ", " << actions << " actions (" << replay << ")" << std::endl;
     SCOPED_TRACE(replay);
 
@@ -122,8 +122,8 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
         const int status = user.runProgram(desktop, actions);
         if (HasFailure())
             break; // told already, at the action that broke a rule
-        EXPECT_EQ(status, 0) << "the program ended with status " << status << " after \"" << qPrintable(user.lastAction())
-                             << "\" (action " << user.actionsDone() << ")";
+        EXPECT_EQ(status, 0) << "the program ended with status " << status << " after \""
+                             << qPrintable(user.lastAction()) << "\" (action " << user.actionsDone() << ")";
     }
     std::cout << "random user: " << user.actionsDone() << " actions, " << starts << " program starts, " << user.quits()
               << " quits" << std::endl;

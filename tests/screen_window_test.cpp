@@ -63,9 +63,10 @@ TEST_F(ScreenWindowTest, TextBoxesShowTheSunkenBorderInTheirStoredRectangle)
             const QImage drawn = box->grab().toImage();
             const int right = drawn.width() - 1, bottom = drawn.height() - 1;
             const std::pair<QPoint, QColor> border[] = {
-                {{0, 0}, QColor(0x80, 0x80, 0x80)}, {{1, 1}, Qt::black},  {{right, bottom}, Qt::white},
-                {{right - 1, bottom - 1}, QColor(0xC0, 0xC0, 0xC0)},      {{right / 2, 1}, Qt::black},
-                {{1, bottom / 2}, Qt::black},       {{right / 2, bottom}, Qt::white},
+                {{0, 0}, QColor(0x80, 0x80, 0x80)}, {{1, 1}, Qt::black},
+                {{right, bottom}, Qt::white},       {{right - 1, bottom - 1}, QColor(0xC0, 0xC0, 0xC0)},
+                {{right / 2, 1}, Qt::black},        {{1, bottom / 2}, Qt::black},
+                {{right / 2, bottom}, Qt::white},
             };
             for (const auto& [at, colour] : border)
                 EXPECT_EQ(drawn.pixelColor(at), colour)

@@ -106,8 +106,8 @@ TEST(SheetFormulas, SlabOnFillCementCostKeepsItsOwnGrouping)
     const MaterialRow& cement = sheet.rows[1];
     int differing = 0;
     for (int length = 1; length <= 30; ++length) {
-        const ReadBox box = typedBoxes({{"txtlong", QString::number(length)}, {"txtlarg", "3.7"},
-                                        {"txthaut", "27"}, {"txtcim", "1"}});
+        const ReadBox box =
+            typedBoxes({{"txtlong", QString::number(length)}, {"txtlarg", "3.7"}, {"txthaut", "27"}, {"txtcim", "1"}});
         const double band = ((length + 3.7) * 2) * ((27.0 / 100 - 0.1) * 0.2);
         const double V = band + (length * 3.7) / 10;
         EXPECT_EQ(rowCost(cement, box), ((V * 7) * 1.1) * 1);
@@ -124,9 +124,14 @@ TEST(SheetFormulas, PaverTotalAddsTheBorderLast)
     const SheetSpec sheet = paverSheet();
     int differing = 0;
     for (int cents = 1; cents <= 200; ++cents) {
-        const ReadBox box = typedBoxes({{"txtlong", "7.3"}, {"txtlarg", "2.9"}, {"txthaut", "6"},
-                                        {"txtpavé", "19.9"}, {"txtbord", QString::number(cents / 100.0)},
-                                        {"txtcim", "7.1"}, {"txtsab", "33"}, {"txtgra", "41"}});
+        const ReadBox box = typedBoxes({{"txtlong", "7.3"},
+                                        {"txtlarg", "2.9"},
+                                        {"txthaut", "6"},
+                                        {"txtpavé", "19.9"},
+                                        {"txtbord", QString::number(cents / 100.0)},
+                                        {"txtcim", "7.1"},
+                                        {"txtsab", "33"},
+                                        {"txtgra", "41"}});
         double t[5];
         for (size_t row = 0; row < 5; ++row)
             t[row] = rowCost(sheet.rows[row], box);

@@ -23,6 +23,7 @@ struct SheetLayout {
     QStringList focusOrder;
 };
 
+// clang-format off
 const SheetLayout sheetLayouts[] = {
     {"Form18", "Terrasse coulée en pleine terre", {690, 1770, 10395, 6405}, true, 27,
      {"txtsurf", "txttrei", "txtcim", "txtmél", "txtsab", "txtgra", "Command3", "Command2"}},
@@ -34,6 +35,7 @@ const SheetLayout sheetLayouts[] = {
     {"Form64", "", {630, 1035, 10650, 6960}, false, 35,
      {"txtlong", "txtlarg", "txthaut", "txtpavé", "txtbord", "txtcim", "txtsab", "txtgra", "Command3", "Command2"}},
 };
+// clang-format on
 
 WindowSpec layoutOf(const QString& window)
 {
@@ -143,7 +145,8 @@ TEST(SheetLayouts, OnlyTheSurfaceBoxesStoreAGround)
     for (const char* window : {"Form18", "Form37", "Form17", "Form64"}) {
         for (const ControlSpec& c : layoutOf(QString::fromLatin1(window)).controls) {
             if (c.kind == ControlKind::TextBox) {
-                EXPECT_EQ(c.backColor.has_value(), c.key.name == "txtsurf") << window << " " << c.key.name.toStdString();
+                EXPECT_EQ(c.backColor.has_value(), c.key.name == "txtsurf")
+                    << window << " " << c.key.name.toStdString();
             }
         }
     }

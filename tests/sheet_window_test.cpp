@@ -39,18 +39,12 @@ protected:
     {
         QTest::keyClicks(box(window, name), text);
     }
-    void enter(const QString& window, const QString& name)
-    {
-        QTest::keyClick(box(window, name), Qt::Key_Return);
-    }
+    void enter(const QString& window, const QString& name) { QTest::keyClick(box(window, name), Qt::Key_Return); }
     void click(const QString& window, const QString& name)
     {
         qobject_cast<QAbstractButton*>(control(window, name))->click();
     }
-    QString text(const QString& window, const QString& name) const
-    {
-        return desktop.text(window, {name, -1});
-    }
+    QString text(const QString& window, const QString& name) const { return desktop.text(window, {name, -1}); }
 
     // Records "control text" at every change event of a window's boxes and labels.
     void recordChanges(const QString& window)
@@ -110,9 +104,9 @@ TEST_F(SheetWindowTest, EachResultIsWrittenRawThenShownInOrder)
     type(slab, "txtsurf", "12.5");
     enter(slab, "txtsurf");
     // A shown text equal to its raw text is no change and raises no event.
-    EXPECT_EQ(changes, (QStringList{"txtsurf 1", "txtsurf 12", "txtsurf 12.", "txtsurf 12.5",
-                                    "Label2 14.0625", "Label2 14.06", "Label3 9.625", "Label3 9.63",
-                                    "Label4 1.375", "Label4 1.38", "Label5 0.55", "Label6 0.825", "Label6 0.83"}));
+    EXPECT_EQ(changes, (QStringList{"txtsurf 1", "txtsurf 12", "txtsurf 12.", "txtsurf 12.5", "Label2 14.0625",
+                                    "Label2 14.06", "Label3 9.625", "Label3 9.63", "Label4 1.375", "Label4 1.38",
+                                    "Label5 0.55", "Label6 0.825", "Label6 0.83"}));
     changes.clear();
     type(slab, "txtcim", "3");
     enter(slab, "txtcim");
@@ -139,7 +133,8 @@ TEST_F(SheetWindowTest, TypingAndLeavingABoxComputesNothing)
     QTest::keyClick(box(slab, "txtsurf"), Qt::Key_Tab);
     type(slab, "txttrei", "3.5");
     QTest::keyClick(box(slab, "txttrei"), Qt::Key_Backspace);
-    EXPECT_EQ(changes, (QStringList{"txtsurf 2", "txtsurf 20", "txttrei 3", "txttrei 3.", "txttrei 3.5", "txttrei 3."}));
+    EXPECT_EQ(changes,
+              (QStringList{"txtsurf 2", "txtsurf 20", "txttrei 3", "txttrei 3.", "txttrei 3.5", "txttrei 3."}));
     for (const QString& cell : resultCells(slab))
         EXPECT_TRUE(cell.endsWith(QStringLiteral(" 00.00"))) << cell.toStdString();
 }
@@ -173,8 +168,8 @@ TEST_F(SheetWindowTest, CellsStayAsWrittenUntilTheirOwnEnter)
 // "OU" offers a choice to the user; the total still adds every priced row.
 TEST_F(SheetWindowTest, OneEnterTotalsEveryPricedRow)
 {
-    const std::pair<const char*, const char*> typed[] = {
-        {"txtsurf", "20"}, {"txttrei", "3.5"}, {"txtcim", "6.2"}, {"txtmél", "80"}, {"txtsab", "25"}, {"txtgra", "30"}};
+    const std::pair<const char*, const char*> typed[] = {{"txtsurf", "20"}, {"txttrei", "3.5"}, {"txtcim", "6.2"},
+                                                         {"txtmél", "80"},  {"txtsab", "25"},   {"txtgra", "30"}};
     for (const auto& [name, value] : typed)
         type(slab, QString::fromUtf8(name), QString::fromUtf8(value));
     enter(slab, "txtgra");

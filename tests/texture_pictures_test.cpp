@@ -57,17 +57,17 @@ struct Described {
 TEST(TexturePictures, EachDrawsItsFrameStrokesAndDots)
 {
     const Described described[] = {
-        {"texture.grassTile", {2428, 1219}, 47, 0},        {"texture.grassTuft", {2428, 1125}, 12, 0},
-        {"texture.grassSmallTuft", {2428, 1375}, 12, 0},   {"texture.grassRows", {2428, 1031}, 68, 0},
-        {"texture.grassFans", {2428, 1031}, 36, 0},        {"texture.planSoil", {2428, 713}, 188, 188},
-        {"texture.soilA", {2428, 987}, 128, 128},          {"texture.soilB", {2428, 1219}, 675, 675},
-        {"texture.soilLarge", {2428, 1486}, 1800, 1800},   {"texture.planSand", {2428, 713}, 181, 181},
-        {"texture.sectionSand", {2428, 987}, 3281, 3281},  {"texture.jointSand", {2428, 2427}, 2971, 2971},
-        {"texture.stoneSmall", {2428, 1628}, 148, 0},      {"texture.stoneLarge", {2428, 1947}, 152, 0},
-        {"texture.gravelField", {2428, 1947}, 5953, 0},    {"texture.gravelSection", {2428, 646}, 957, 666},
-        {"texture.fillGravelStrip", {2428, 154}, 556, 0},  {"texture.gravelStrip", {2428, 295}, 4456, 1464},
-        {"texture.paver", {2428, 1353}, 10244, 0},         {"texture.slabSection", {2428, 238}, -1, 19},
-        {"texture.meshSection", {2428, 129}, -1, 19},      {"texture.meshWire", {2428, 2428}, -1, 0},
+        {"texture.grassTile", {2428, 1219}, 47, 0},       {"texture.grassTuft", {2428, 1125}, 12, 0},
+        {"texture.grassSmallTuft", {2428, 1375}, 12, 0},  {"texture.grassRows", {2428, 1031}, 68, 0},
+        {"texture.grassFans", {2428, 1031}, 36, 0},       {"texture.planSoil", {2428, 713}, 188, 188},
+        {"texture.soilA", {2428, 987}, 128, 128},         {"texture.soilB", {2428, 1219}, 675, 675},
+        {"texture.soilLarge", {2428, 1486}, 1800, 1800},  {"texture.planSand", {2428, 713}, 181, 181},
+        {"texture.sectionSand", {2428, 987}, 3281, 3281}, {"texture.jointSand", {2428, 2427}, 2971, 2971},
+        {"texture.stoneSmall", {2428, 1628}, 148, 0},     {"texture.stoneLarge", {2428, 1947}, 152, 0},
+        {"texture.gravelField", {2428, 1947}, 5953, 0},   {"texture.gravelSection", {2428, 646}, 957, 666},
+        {"texture.fillGravelStrip", {2428, 154}, 556, 0}, {"texture.gravelStrip", {2428, 295}, 4456, 1464},
+        {"texture.paver", {2428, 1353}, 10244, 0},        {"texture.slabSection", {2428, 238}, -1, 19},
+        {"texture.meshSection", {2428, 129}, -1, 19},     {"texture.meshWire", {2428, 2428}, -1, 0},
     };
     EXPECT_EQ(textureCatalogue().size(), std::size(described));
     for (const Described& d : described) {
@@ -99,7 +99,8 @@ TEST(TexturePictures, EveryRunDrawsTheSamePicture)
 {
     for (const char* name : {"texture.soilB", "texture.gravelField", "texture.paver", "texture.grassTile"}) {
         const QSize box(200, 120);
-        EXPECT_EQ(renderTexture(make(QString::fromLatin1(name)), box), renderTexture(make(QString::fromLatin1(name)), box))
+        EXPECT_EQ(renderTexture(make(QString::fromLatin1(name)), box),
+                  renderTexture(make(QString::fromLatin1(name)), box))
             << name;
     }
 }
@@ -129,8 +130,8 @@ TEST(TexturePictures, SpeckleDotsAllShowInSmallAndLargeBoxes)
 {
     struct Case {
         const char* texture;
-        QSize box;     // twips, as on the pages
-        bool roomy;    // large enough for every dot to have a pixel of its own
+        QSize box;  // twips, as on the pages
+        bool roomy; // large enough for every dot to have a pixel of its own
     };
     const Case cases[] = {
         {"texture.soilA", {135, 255}, false},         {"texture.soilA", {1215, 2415}, true},
@@ -139,12 +140,14 @@ TEST(TexturePictures, SpeckleDotsAllShowInSmallAndLargeBoxes)
         {"texture.sectionSand", {10215, 255}, false}, {"texture.planSoil", {7335, 3975}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.texture) + " in " + std::to_string(c.box.width()) + " x " + std::to_string(c.box.height()));
+        SCOPED_TRACE(std::string(c.texture) + " in " + std::to_string(c.box.width()) + " x " +
+                     std::to_string(c.box.height()));
         const Texture t = make(QString::fromLatin1(c.texture));
         const QSize pixels = pixelsOf(c.box);
         std::set<std::pair<int, int>> expected;
         for (const QPoint& d : t.inks.front().dots)
-            expected.insert({pixelOf(d.x(), t.frame.width(), pixels.width()), pixelOf(d.y(), t.frame.height(), pixels.height())});
+            expected.insert(
+                {pixelOf(d.x(), t.frame.width(), pixels.width()), pixelOf(d.y(), t.frame.height(), pixels.height())});
         const QImage image = renderTexture(t, pixels);
         EXPECT_EQ(inkedPixels(image), expected);
         if (c.roomy) {
@@ -176,8 +179,8 @@ TEST(TexturePictures, StrokesStayOnePixelWideWhenEnlarged)
     int solidBlocks = 0;
     for (int y = 0; y + 1 < image.height(); y += 2)
         for (int x = 0; x + 1 < image.width(); x += 2)
-            solidBlocks += qAlpha(image.pixel(x, y)) && qAlpha(image.pixel(x + 1, y)) && qAlpha(image.pixel(x, y + 1)) &&
-                           qAlpha(image.pixel(x + 1, y + 1));
+            solidBlocks += qAlpha(image.pixel(x, y)) && qAlpha(image.pixel(x + 1, y)) &&
+                           qAlpha(image.pixel(x, y + 1)) && qAlpha(image.pixel(x + 1, y + 1));
     EXPECT_LT(solidBlocks, 200) << "only where outlines cross or turn";
     for (QRgb pixel : {image.pixel(0, 0), image.pixel(100, 100)})
         EXPECT_TRUE(qAlpha(pixel) == 0 || qAlpha(pixel) == 255) << "no smoothing";

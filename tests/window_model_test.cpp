@@ -107,8 +107,8 @@ TEST_F(WindowModelTest, ClicksGoToTheTopMostControlThatTakesClicks)
     clickAt({300, 1200});  // picture box alone
     clickAt({2400, 2000}); // on the line: lines take no clicks
     clickAt({2400, 900});  // bare background
-    EXPECT_EQ(events, (QStringList{"click Label1", "click Label1", "click Picture1", "click background",
-                                   "click background"}));
+    EXPECT_EQ(events,
+              (QStringList{"click Label1", "click Label1", "click Picture1", "click background", "click background"}));
 }
 
 TEST_F(WindowModelTest, FocusFollowsTabIndexAndEnterPressesTheFocusedButton)

@@ -11,6 +11,7 @@ namespace {
 // 16-colour palette; a dot is transparent.
 QRgb paletteColour(char letter)
 {
+    // clang-format off
     switch (letter) {
     case 'K': return qRgb(0x00, 0x00, 0x00); // black
     case 'G': return qRgb(0x80, 0x80, 0x80); // dark grey
@@ -20,11 +21,13 @@ QRgb paletteColour(char letter)
     case 'b': return qRgb(0x00, 0x00, 0x80); // dark blue
     default: return qRgba(0, 0, 0, 0);       // transparent
     }
+    // clang-format on
 }
 
 // The program's icon: a raised light-grey tile bearing a claw hammer. The handle
 // rises from the lower-left corner to the middle; the head crosses its top end,
 // striking face at the upper left, claw hooking down at the right.
+// clang-format off
 constexpr const char* kHammer32[32] = {
     ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
     "KWWWWWWWWWWWWWWWWWWWWWWWWWWWWWGK",
@@ -59,9 +62,11 @@ constexpr const char* kHammer32[32] = {
     "KGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGK",
     ".KKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.",
 };
+// clang-format on
 
 // The same at 16 x 16, redrawn rather than shrunk, so that the head and the
 // claw still read.
+// clang-format off
 constexpr const char* kHammer16[16] = {
     ".KKKKKKKKKKKKKK.",
     "KWWWWWWWWWWWWWGK",
@@ -80,9 +85,11 @@ constexpr const char* kHammer16[16] = {
     "KGGGGGGGGGGGGGGK",
     ".KKKKKKKKKKKKKK.",
 };
+// clang-format on
 
 // The confirmation dialogs' picture: a white speech bubble with a blue question
 // mark, its tail pointing down from the middle, its shadow to the lower right.
+// clang-format off
 constexpr const char* kBubble32[32] = {
     "................................",
     ".............KKKK...............",
@@ -117,7 +124,9 @@ constexpr const char* kBubble32[32] = {
     "...............G................",
     "................................",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kBubble16[16] = {
     "......KKK.......",
     "...KKKWWWKKK....",
@@ -136,10 +145,12 @@ constexpr const char* kBubble16[16] = {
     "......KG........",
     ".......G........",
 };
+// clang-format on
 
 // The link cursor: a two-button mouse seen from above, turned so that its
 // buttons point to the upper left, shadowed on its lower-left side; its cable
 // runs up from the buttons, along a short level stretch, into a hook at the top.
+// clang-format off
 constexpr const char* kMouse32[32] = {
     ".....KK.........................",
     "....K..K........................",
@@ -174,7 +185,9 @@ constexpr const char* kMouse32[32] = {
     "..................GGGGGGG.......",
     "................................",
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kMouse16[16] = {
     "...KK...........",
     "..K.............",
@@ -193,9 +206,9 @@ constexpr const char* kMouse16[16] = {
     ".......GGGKKK...",
     ".........GGG....",
 };
+// clang-format on
 
-template <int Size>
-QImage fromGrid(const char* const (&rows)[Size])
+template <int Size> QImage fromGrid(const char* const (&rows)[Size])
 {
     QImage image(Size, Size, QImage::Format_ARGB32);
     for (int y = 0; y < Size; ++y)

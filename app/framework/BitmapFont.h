@@ -10,7 +10,7 @@
 // for the code points 32 to 255 of Windows code page 1252.
 struct BitmapStrike {
     int points = 0;
-    int height = 0;          // cell height in pixels
+    int height = 0; // cell height in pixels
     int ascent = 0;
     int internalLeading = 0;
     int firstChar = 0;

@@ -21,9 +21,18 @@ constexpr QColor fromBgr(quint32 bgr)
 }
 
 // The platform's standard colours for controls that store none.
-inline QColor buttonFace() { return QColor(0xC0, 0xC0, 0xC0); }
-inline QColor windowText() { return Qt::black; }
-inline QColor textBoxGround() { return Qt::white; }
+inline QColor buttonFace()
+{
+    return QColor(0xC0, 0xC0, 0xC0);
+}
+inline QColor windowText()
+{
+    return Qt::black;
+}
+inline QColor textBoxGround()
+{
+    return Qt::white;
+}
 
 // The palette buttons are drawn with. Always the same object: the style caches
 // its drawings under the palette's identity, so a palette made afresh for each

@@ -42,7 +42,7 @@ public:
     void close(QString window);
     void setText(const QString& window, const ControlKey& control, const QString& text);
     QString text(const QString& window, const ControlKey& control) const; // "" if the window does not exist
-    Window& ensure(const QString& window); // creates it hidden if it does not exist
+    Window& ensure(const QString& window);                                // creates it hidden if it does not exist
     bool exists(const QString& window) const;
     bool isShown(const QString& window) const;
     Window* find(const QString& window) const;

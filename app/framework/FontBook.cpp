@@ -218,9 +218,7 @@ struct FontBook::Data {
     }
 };
 
-FontBook::FontBook() : FontBook(findBitmapSansSerif())
-{
-}
+FontBook::FontBook() : FontBook(findBitmapSansSerif()) {}
 
 FontBook::FontBook(const QString& bitmapSansSerifFile) : d(std::make_unique<Data>())
 {
@@ -251,8 +249,8 @@ const Face& FontBook::face(const FontSpec& spec, TextTarget target) const
     if (auto it = d->faces.find(key); it != d->faces.end())
         return *it->second;
 
-    const QFont scalable = scalableFont(substituteFamily(spec.face), pixelsOf(spec.points),
-                                        spec.weight >= 600 ? 700 : 400, spec.italic);
+    const QFont scalable =
+        scalableFont(substituteFamily(spec.face), pixelsOf(spec.points), spec.weight >= 600 ? 700 : 400, spec.italic);
     std::unique_ptr<Face> made;
     if (const BitmapStrike* strike = d->strikeFor(spec)) {
         if (target == TextTarget::Screen)

@@ -117,11 +117,10 @@ void FormSurface::makeControls()
                 e.keyCode = code;
                 m_desktop.dispatch(e);
             });
-            connect(t, &QLineEdit::textChanged, this,
-                    [this, &c](const QString& text) {
-                        if (m_desktop.find(m_window->name()) == m_window.get()) // not once the window is closed
-                            m_desktop.setText(m_window->name(), c.key, text);
-                    });
+            connect(t, &QLineEdit::textChanged, this, [this, &c](const QString& text) {
+                if (m_desktop.find(m_window->name()) == m_window.get()) // not once the window is closed
+                    m_desktop.setText(m_window->name(), c.key, text);
+            });
             w = t;
         } else if (c.kind == ControlKind::Picture && c.tabIndex >= 0) {
             // A picture box takes the focus but shows no mark of it and answers no key.

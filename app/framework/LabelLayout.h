@@ -24,7 +24,7 @@ public:
 // link label keeps room for the link words, and the text goes on after them on
 // the same line; any other long run ends its line.
 struct LinkCover {
-    int lineHeight = 0;      // pixels of one line of the label's text
+    int lineHeight = 0;       // pixels of one line of the label's text
     std::vector<QRect> links; // pixels, from the top-left corner of the label's text
 
     // Whether a link label starts on line `line` and reaches over its pixels [left, right).

@@ -92,9 +92,9 @@ std::optional<QColor> colourOf(const QJsonObject& o, const char* key, const Cont
 ControlKind kindOf(const QString& kind, const Context& ctx)
 {
     static const std::map<QString, ControlKind> kinds = {
-        {QStringLiteral("label"), ControlKind::Label},     {QStringLiteral("textbox"), ControlKind::TextBox},
-        {QStringLiteral("button"), ControlKind::Button},   {QStringLiteral("picture"), ControlKind::Picture},
-        {QStringLiteral("line"), ControlKind::Line},       {QStringLiteral("image"), ControlKind::Image},
+        {QStringLiteral("label"), ControlKind::Label},   {QStringLiteral("textbox"), ControlKind::TextBox},
+        {QStringLiteral("button"), ControlKind::Button}, {QStringLiteral("picture"), ControlKind::Picture},
+        {QStringLiteral("line"), ControlKind::Line},     {QStringLiteral("image"), ControlKind::Image},
         {QStringLiteral("menu"), ControlKind::Menu},
     };
     const auto it = kinds.find(kind);
@@ -109,8 +109,8 @@ QSet<QString> allowedKeys(ControlKind kind)
                             QStringLiteral("container"), QStringLiteral("comment")};
     switch (kind) {
     case ControlKind::Label:
-        return common + QSet<QString>{"rect", "caption", "foreColor", "backColor", "transparent", "border",
-                                      "align", "font", "cursor"};
+        return common + QSet<QString>{"rect",   "caption", "foreColor", "backColor", "transparent",
+                                      "border", "align",   "font",      "cursor"};
     case ControlKind::TextBox:
         return common + QSet<QString>{"rect", "foreColor", "backColor", "border", "align", "font", "tab"};
     case ControlKind::Button:
@@ -244,10 +244,11 @@ std::optional<int> layoutValue::wholeNumber(const QJsonValue& value)
 
 std::optional<LineStyle> layoutValue::lineStyle(const QString& name)
 {
-    static const std::map<QString, LineStyle> styles = {
-        {QString(), LineStyle::Solid}, {QStringLiteral("solid"), LineStyle::Solid},
-        {QStringLiteral("dash"), LineStyle::Dash}, {QStringLiteral("dot"), LineStyle::Dot},
-        {QStringLiteral("dashdot"), LineStyle::DashDot}};
+    static const std::map<QString, LineStyle> styles = {{QString(), LineStyle::Solid},
+                                                        {QStringLiteral("solid"), LineStyle::Solid},
+                                                        {QStringLiteral("dash"), LineStyle::Dash},
+                                                        {QStringLiteral("dot"), LineStyle::Dot},
+                                                        {QStringLiteral("dashdot"), LineStyle::DashDot}};
     const auto it = styles.find(name);
     if (it == styles.end())
         return std::nullopt;
@@ -269,8 +270,9 @@ WindowSpec LayoutLoader::load(const QByteArray& json, const QString& sourceName)
 WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) const
 {
     Context ctx{sourceName, {}};
-    checkKeys(o, {"name", "caption", "inner", "backColor", "frame", "maximisable", "taskbar", "icon", "picture",
-                  "controls", "comment"},
+    checkKeys(o,
+              {"name", "caption", "inner", "backColor", "frame", "maximisable", "taskbar", "icon", "picture",
+               "controls", "comment"},
               ctx);
     WindowSpec w;
     w.name = string(o, "name", ctx, true);

@@ -10,8 +10,14 @@ namespace twips {
 
 constexpr int perPixel = 15;
 
-inline int toPixels(int t) { return static_cast<int>(std::lround(t / double(perPixel))); }
-inline QPoint toPixels(QPoint p) { return {toPixels(p.x()), toPixels(p.y())}; }
+inline int toPixels(int t)
+{
+    return static_cast<int>(std::lround(t / double(perPixel)));
+}
+inline QPoint toPixels(QPoint p)
+{
+    return {toPixels(p.x()), toPixels(p.y())};
+}
 inline QRect toPixels(const QRect& r)
 {
     // Convert the edges, not the size, so that touching rectangles stay touching.

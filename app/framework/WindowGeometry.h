@@ -13,8 +13,8 @@ class WindowGeometry {
 public:
     struct Node {
         const ControlSpec* control = nullptr;
-        QRect rect;          // pixels, relative to the window's inner area
-        QRect clip;          // what of it can be seen: the containers' insides
+        QRect rect;                // pixels, relative to the window's inner area
+        QRect clip;                // what of it can be seen: the containers' insides
         std::vector<int> children; // controls inside a picture box, in stored order
     };
 

@@ -49,7 +49,8 @@ MotifHints motifHintsOf(const WindowSpec& spec)
     if (spec.maximisable)
         hints.functions |= MotifHints::FunctionMaximise;
     if (spec.framed)
-        hints.decorations = MotifHints::DecorationBorder | MotifHints::DecorationResizeHandles | MotifHints::DecorationTitle;
+        hints.decorations =
+            MotifHints::DecorationBorder | MotifHints::DecorationResizeHandles | MotifHints::DecorationTitle;
     return hints;
 }
 

@@ -33,10 +33,14 @@ void drawSunkenFrame(QPainter& p, const QRect& r)
 Qt::PenStyle penStyleOf(LineStyle s)
 {
     switch (s) {
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::Solid: break;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::Solid:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -166,8 +170,7 @@ void WindowRenderer::paintLabelText(QPainter& painter, const ControlSpec& c, con
     }
 }
 
-void WindowRenderer::paintLabel(QPainter& painter, const WindowGeometry& geometry, int index,
-                                const QString& text) const
+void WindowRenderer::paintLabel(QPainter& painter, const WindowGeometry& geometry, int index, const QString& text) const
 {
     const WindowGeometry::Node& n = geometry.nodes()[size_t(index)];
     const ControlSpec& c = *n.control;

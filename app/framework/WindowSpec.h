@@ -23,14 +23,8 @@ struct ControlKey {
     int index = -1;
 
     bool operator==(const ControlKey&) const = default;
-    bool operator<(const ControlKey& o) const
-    {
-        return name != o.name ? name < o.name : index < o.index;
-    }
-    QString toString() const
-    {
-        return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
-    }
+    bool operator<(const ControlKey& o) const { return name != o.name ? name < o.name : index < o.index; }
+    QString toString() const { return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index); }
     static ControlKey parse(const QString& text);
 };
 
@@ -44,21 +38,21 @@ struct ControlSpec {
     ControlKey key;
     std::optional<ControlKey> container; // a picture box of the same window
 
-    QRect rect;          // twips, relative to the container; unused by lines
-    QLine line;          // twips, lines only
+    QRect rect; // twips, relative to the container; unused by lines
+    QLine line; // twips, lines only
 
-    QString caption;     // labels, buttons, menus
+    QString caption; // labels, buttons, menus
     std::optional<QColor> foreColor;
     std::optional<QColor> backColor;
-    bool transparent = false;   // labels: background style
-    bool border = false;        // labels: single line; text boxes: single sunken; pictures: sunken
-    bool centred = false;       // text alignment
+    bool transparent = false; // labels: background style
+    bool border = false;      // labels: single line; text boxes: single sunken; pictures: sunken
+    bool centred = false;     // text alignment
     FontSpec font;
     bool linkCursor = false;
-    int tabIndex = -1;          // -1: not focusable or no stored tab index
-    QString picture;            // name in the picture book
+    int tabIndex = -1; // -1: not focusable or no stored tab index
+    QString picture;   // name in the picture book
 
-    int lineWidth = 1;          // pixels
+    int lineWidth = 1; // pixels
     LineStyle lineStyle = LineStyle::Solid;
 
     std::vector<MenuItemSpec> items; // menus
@@ -73,13 +67,13 @@ struct ControlSpec {
 struct WindowSpec {
     QString name;
     QString caption;
-    QRect inner;                    // twips: screen position and size of the inner area
+    QRect inner; // twips: screen position and size of the inner area
     std::optional<QColor> backColor;
     bool framed = true;
     bool maximisable = true;
     bool inTaskbar = true;
-    QString icon;                   // picture name, empty for none
-    QString picture;                // background picture, empty for none
+    QString icon;                      // picture name, empty for none
+    QString picture;                   // background picture, empty for none
     std::vector<ControlSpec> controls; // stored order: the first lies on top
 
     const ControlSpec* find(const ControlKey& key) const;

@@ -12,33 +12,33 @@ namespace {
 
 // French windows, in metres on the facade.
 constexpr double kWindowWidth = 1.3;
-constexpr double kWindowSill = kPlinthHeight;   // they open at floor level
+constexpr double kWindowSill = kPlinthHeight; // they open at floor level
 constexpr double kWindowHead = 2.75;
-constexpr double kSurround = 0.16;              // dressed stone around the opening
-constexpr double kFrame = 0.07;                 // the fixed wooden frame
-constexpr double kStile = 0.06;                 // the frame of each opening leaf
-constexpr double kBottomPanel = 0.5;            // the solid panel at the foot of each leaf
-constexpr double kMuntin = 0.035;               // the bars between the panes
-constexpr int kPaneColumns = 2;                 // in each leaf
+constexpr double kSurround = 0.16;   // dressed stone around the opening
+constexpr double kFrame = 0.07;      // the fixed wooden frame
+constexpr double kStile = 0.06;      // the frame of each opening leaf
+constexpr double kBottomPanel = 0.5; // the solid panel at the foot of each leaf
+constexpr double kMuntin = 0.035;    // the bars between the panes
+constexpr int kPaneColumns = 2;      // in each leaf
 constexpr int kPaneRows = 4;
-constexpr double kQuoinHeight = 0.36;           // the jamb stones
+constexpr double kQuoinHeight = 0.36; // the jamb stones
 
 // Shutters, folded back flat against the wall beside the surround.
 constexpr double kShutterWidth = kWindowWidth / 2;
-constexpr double kShutterGap = 0.04;            // between the surround and the folded leaf
+constexpr double kShutterGap = 0.04; // between the surround and the folded leaf
 constexpr double kShutterFrame = 0.07;
 constexpr double kShutterRail = 0.09;
 constexpr double kLouvrePitch = 0.075;
 
 // The wall, its shaded band under the eave and the eave courses.
 constexpr double kEaveShadowDepth = 0.55;
-constexpr double kEaveCourseHeight = 0.13;      // each course of tile ends under the eave
+constexpr double kEaveCourseHeight = 0.13; // each course of tile ends under the eave
 constexpr int kEaveCourses = 2;
 constexpr double kEaveTileWidth = 0.2;
 
 // The stone base.
 constexpr double kBaseCourse = kPlinthHeight / 2;
-constexpr double kLedgeHeight = 0.06;           // the dressed band topping the base
+constexpr double kLedgeHeight = 0.06; // the dressed band topping the base
 constexpr double kShortestStone = 0.32;
 constexpr double kLongestStone = 0.85;
 
@@ -109,7 +109,8 @@ void drawWallHatching(QPainter& p, const Wing& wing)
     // are unreliable along shared edges.)
     p.save();
     p.setClipPath(wall);
-    const QPainterPath band = onFacade(wing, span(-1, kWallHeight - kEaveShadowDepth, wing.length + 1, kWallHeight + 1));
+    const QPainterPath band =
+        onFacade(wing, span(-1, kWallHeight - kEaveShadowDepth, wing.length + 1, kWallHeight + 1));
     if (wing.side == Side::Left)
         hatchVertical(p, band, {4, 0.1, 2}, scatter);
     else
@@ -144,8 +145,7 @@ void drawEaveCourses(QPainter& p, const Wing& wing)
     p.restore();
     // The hollows of the tile ends are in deep shadow.
     Scatter scatter(wing.side == Side::Left ? 17u : 19u);
-    hatchVertical(p, onFacade(wing, span(0, bottom, wing.length, bottom + kEaveCourseHeight * 0.5)), {2, 0},
-                  scatter);
+    hatchVertical(p, onFacade(wing, span(0, bottom, wing.length, bottom + kEaveCourseHeight * 0.5)), {2, 0}, scatter);
 }
 
 void drawFrenchWindow(QPainter& p, const Wing& wing, double centre)
@@ -163,8 +163,10 @@ void drawFrenchWindow(QPainter& p, const Wing& wing, double centre)
     p.setPen(hairline());
     p.drawRect(surround);
     const double lintelThird = surround.width() / 3;
-    p.drawLine(QPointF(surround.left() + lintelThird, kWindowHead), QPointF(surround.left() + lintelThird, surround.bottom()));
-    p.drawLine(QPointF(surround.right() - lintelThird, kWindowHead), QPointF(surround.right() - lintelThird, surround.bottom()));
+    p.drawLine(QPointF(surround.left() + lintelThird, kWindowHead),
+               QPointF(surround.left() + lintelThird, surround.bottom()));
+    p.drawLine(QPointF(surround.right() - lintelThird, kWindowHead),
+               QPointF(surround.right() - lintelThird, surround.bottom()));
     for (double h = kWindowSill + kQuoinHeight; h < kWindowHead - 0.1; h += kQuoinHeight) {
         p.drawLine(QPointF(surround.left(), h), QPointF(left, h));
         p.drawLine(QPointF(right, h), QPointF(surround.right(), h));
@@ -182,8 +184,8 @@ void drawFrenchWindow(QPainter& p, const Wing& wing, double centre)
         const QRectF leafRect = span(leafLeft, inner.top(), leafRight, inner.bottom());
         const QRectF glazing =
             span(leafLeft + kStile, kWindowSill + kBottomPanel, leafRight - kStile, inner.bottom() - kStile);
-        const QRectF panel = span(leafLeft + kStile, kWindowSill + kStile, leafRight - kStile,
-                                  kWindowSill + kBottomPanel - kStile);
+        const QRectF panel =
+            span(leafLeft + kStile, kWindowSill + kStile, leafRight - kStile, kWindowSill + kBottomPanel - kStile);
         p.save();
         p.setTransform(plane);
         p.setPen(hairline());
@@ -258,7 +260,8 @@ void drawStoneBase(QPainter& p, const Wing& wing)
     for (int course = 0; course < 2; ++course) {
         const double bottom = course * kBaseCourse;
         double start = 0;
-        double end = course == 0 ? scatter.uniform(kShortestStone, kLongestStone) : scatter.uniform(0.1, kShortestStone);
+        double end =
+            course == 0 ? scatter.uniform(kShortestStone, kLongestStone) : scatter.uniform(0.1, kShortestStone);
         while (start < wing.length) {
             end = std::min(end, wing.length);
             shadeStone(p, wing, span(start, bottom, end, bottom + kBaseCourse), scatter);

@@ -11,11 +11,11 @@ namespace house {
 
 namespace {
 
-constexpr double kJointSpacing = 2.2;       // cross joints, metres along each wing
-constexpr double kRulingSpacing = 0.6;      // the faint strokes that give the slab its tone
-constexpr double kRulingCoverage = 0.55;    // how many of the strokes along a ruling line are inked
-constexpr double kShadowWidth = 1.6;        // the house's shadow on the slab, before the shaded wing
-constexpr double kShadowOffset = 0.9;       // the shadow of the corner falls this far along the wing
+constexpr double kJointSpacing = 2.2;    // cross joints, metres along each wing
+constexpr double kRulingSpacing = 0.6;   // the faint strokes that give the slab its tone
+constexpr double kRulingCoverage = 0.55; // how many of the strokes along a ruling line are inked
+constexpr double kShadowWidth = 1.6;     // the house's shadow on the slab, before the shaded wing
+constexpr double kShadowOffset = 0.9;    // the shadow of the corner falls this far along the wing
 
 // One wing's half of the slab top in its level plane (along, out): from the
 // wall out to the front edge, and from the mitre over the corner to the end.
@@ -80,7 +80,8 @@ void drawSlabHalf(QPainter& p, const Wing& wing, Scatter& scatter)
     // The joints: across the slab at regular steps, and one along its middle.
     for (double along = kJointSpacing; along < wing.terraceLength - 0.5; along += kJointSpacing)
         p.drawLine(QPointF(along, 0), QPointF(along, kTerraceWidth));
-    p.drawLine(QPointF(cornerAlong(kTerraceWidth / 2), kTerraceWidth / 2), QPointF(wing.terraceLength, kTerraceWidth / 2));
+    p.drawLine(QPointF(cornerAlong(kTerraceWidth / 2), kTerraceWidth / 2),
+               QPointF(wing.terraceLength, kTerraceWidth / 2));
     p.restore();
 
     // The wing turned away from the light throws its shadow on the slab at its foot.
@@ -148,7 +149,7 @@ void drawTerrace(QPainter& p)
 void drawGrassTufts(QPainter& p)
 {
     constexpr int kTufts = 95;
-    constexpr double kClearance = 6;    // keep the tufts off the slab's edge
+    constexpr double kClearance = 6; // keep the tufts off the slab's edge
     Scatter scatter(61u);
     const std::vector<QPainterPath> taken = builtOver();
     int drawn = 0;

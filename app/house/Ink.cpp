@@ -22,8 +22,7 @@ QPainterPath rectPath(const QRectF& r)
 namespace {
 
 // Draws one stroke from a to b (pixels, along one axis) with occasional gaps.
-template <typename Line>
-void brokenStroke(double from, double to, double breakChance, Scatter& scatter, Line line)
+template <typename Line> void brokenStroke(double from, double to, double breakChance, Scatter& scatter, Line line)
 {
     double start = from;
     double at = from;
@@ -52,9 +51,8 @@ void hatchVertical(QPainter& p, const QPainterPath& area, const Hatching& h, Sca
     const double first = std::floor(box.left() / h.spacing) * h.spacing + h.phase;
     for (double x = first; x <= box.right(); x += h.spacing) {
         const int column = int(std::lround(x));
-        brokenStroke(box.top(), box.bottom() + 1, h.breakChance, scatter, [&](double a, double b) {
-            p.drawLine(QPointF(column, a), QPointF(column, b));
-        });
+        brokenStroke(box.top(), box.bottom() + 1, h.breakChance, scatter,
+                     [&](double a, double b) { p.drawLine(QPointF(column, a), QPointF(column, b)); });
     }
     p.restore();
 }
@@ -69,9 +67,8 @@ void hatchHorizontal(QPainter& p, const QPainterPath& area, const Hatching& h, S
     const double first = std::floor(box.top() / h.spacing) * h.spacing + h.phase;
     for (double y = first; y <= box.bottom(); y += h.spacing) {
         const int row = int(std::lround(y));
-        brokenStroke(box.left(), box.right() + 1, h.breakChance, scatter, [&](double a, double b) {
-            p.drawLine(QPointF(a, row), QPointF(b, row));
-        });
+        brokenStroke(box.left(), box.right() + 1, h.breakChance, scatter,
+                     [&](double a, double b) { p.drawLine(QPointF(a, row), QPointF(b, row)); });
     }
     p.restore();
 }

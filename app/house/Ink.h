@@ -20,9 +20,9 @@ QPainterPath rectPath(const QRectF& r);
 // Strokes laid over an area given in picture pixels. A stroke now and then is
 // broken by a short gap, as a burin skips; breakChance is per ten pixels.
 struct Hatching {
-    double spacing = 3;       // pixels between strokes
-    double breakChance = 0;   // chance of a gap in each ten pixels of stroke
-    double phase = 0;         // offset of the first stroke, so that layers interleave
+    double spacing = 3;     // pixels between strokes
+    double breakChance = 0; // chance of a gap in each ten pixels of stroke
+    double phase = 0;       // offset of the first stroke, so that layers interleave
 };
 void hatchVertical(QPainter& p, const QPainterPath& area, const Hatching& h, Scatter& scatter);
 void hatchHorizontal(QPainter& p, const QPainterPath& area, const Hatching& h, Scatter& scatter);

@@ -10,26 +10,25 @@ namespace house {
 
 namespace {
 
-constexpr double kRidgeOut = -kWingDepth / 2;   // the ridge runs over the middle of the wing
-constexpr double kVergeOverhang = 0.3;          // the tiles reach past the gable wall
-constexpr double kTilePitch = 0.26;             // from one cover course to the next
-constexpr double kCoverHalfWidth = 0.085;       // half the width of a cover tile
-constexpr double kTileRun = 0.42;               // how much of the slope one tile covers, in plan
-constexpr double kTileBulge = 0.09;             // how far a tile's lower end curves down the slope
-constexpr double kCapHeight = 0.17;             // ridge and hip tiles stand this high
-constexpr double kCapLength = 0.38;             // one ridge tile
-constexpr double kFirstCourse = 0.12;           // where the courses start, measured from the corner
+constexpr double kRidgeOut = -kWingDepth / 2; // the ridge runs over the middle of the wing
+constexpr double kVergeOverhang = 0.3;        // the tiles reach past the gable wall
+constexpr double kTilePitch = 0.26;           // from one cover course to the next
+constexpr double kCoverHalfWidth = 0.085;     // half the width of a cover tile
+constexpr double kTileRun = 0.42;             // how much of the slope one tile covers, in plan
+constexpr double kTileBulge = 0.09;           // how far a tile's lower end curves down the slope
+constexpr double kCapHeight = 0.17;           // ridge and hip tiles stand this high
+constexpr double kCapLength = 0.38;           // one ridge tile
+constexpr double kFirstCourse = 0.12;         // where the courses start, measured from the corner
 
 // The chimney: a square stack set square to the view, a cap slab, and two
 // canal tiles laid on the slab to keep the rain out.
 constexpr double kChimneyHalfDiagonal = 0.6;
-constexpr double kChimneyBottom = kRidgeHeight - 1.5;   // hidden by the slopes in any case
+constexpr double kChimneyBottom = kRidgeHeight - 1.5; // hidden by the slopes in any case
 constexpr double kChimneyTop = kRidgeHeight + 1.05;
 constexpr double kCapSlabHalfDiagonal = 0.74;
 constexpr double kCapSlabThickness = 0.1;
 constexpr double kCapTileRise = 0.2;
 constexpr double kCapTileRadius = 0.17;
-
 
 double gableAlong(const Wing& wing)
 {
@@ -39,10 +38,8 @@ double gableAlong(const Wing& wing)
 // The slope in its own plane (along, out): from the hip over the corner to the gable.
 QPolygonF slopeInPlane(const Wing& wing)
 {
-    return QPolygonF({QPointF(cornerAlong(kEaveOverhang), kEaveOverhang),
-                      QPointF(gableAlong(wing), kEaveOverhang),
-                      QPointF(gableAlong(wing), kRidgeOut),
-                      QPointF(cornerAlong(kRidgeOut), kRidgeOut)});
+    return QPolygonF({QPointF(cornerAlong(kEaveOverhang), kEaveOverhang), QPointF(gableAlong(wing), kEaveOverhang),
+                      QPointF(gableAlong(wing), kRidgeOut), QPointF(cornerAlong(kRidgeOut), kRidgeOut)});
 }
 
 QPainterPath slopeInPicture(const Wing& wing)
@@ -113,8 +110,8 @@ void drawCappingRow(QPainter& p, const Vec3& from, const Vec3& to)
     const double length = std::hypot(to.x - from.x, to.y - from.y, to.z - from.z);
     const int tiles = std::max(1, int(std::lround(length / kCapLength)));
     auto at = [&](double t, double lift) {
-        return project({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + lift,
-                        from.z + (to.z - from.z) * t});
+        return project(
+            {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + lift, from.z + (to.z - from.z) * t});
     };
     QPolygonF band;
     for (int i = 0; i <= tiles; ++i)
@@ -266,8 +263,8 @@ void drawSkyStrokes(QPainter& p)
         int x, y, length, rise;
     };
     constexpr Stroke kStrokes[] = {
-        {46, 6, 38, -2},  {58, 10, 22, -1},  {231, 4, 30, 1},   {402, 9, 44, -2}, {418, 13, 26, -1},
-        {611, 3, 18, 0},  {770, 7, 40, 2},   {790, 11, 24, 1},  {948, 5, 34, -1}, {1062, 9, 28, 2},
+        {46, 6, 38, -2}, {58, 10, 22, -1}, {231, 4, 30, 1},  {402, 9, 44, -2}, {418, 13, 26, -1},
+        {611, 3, 18, 0}, {770, 7, 40, 2},  {790, 11, 24, 1}, {948, 5, 34, -1}, {1062, 9, 28, 2},
     };
     p.setPen(hairline());
     for (const Stroke& s : kStrokes)

@@ -19,8 +19,7 @@ QPointF project(const Vec3& p)
     const double depth = p.z + kEyeDistance;
     // The camera stands aside of the corner; the corner keeps its place in the picture.
     const double across = (p.x - kEyeAside) / depth + kEyeAside / kEyeDistance;
-    return {kCornerColumn + kFocalPixels * across,
-            kHorizonRow - kFocalPixels * (p.y - kEyeHeight) / depth};
+    return {kCornerColumn + kFocalPixels * across, kHorizonRow - kFocalPixels * (p.y - kEyeHeight) / depth};
 }
 
 double pixelsPerMetre(const Vec3& p)
@@ -36,8 +35,7 @@ double cornerAlong(double out)
 namespace {
 
 // The transform that takes four points of a plane to where they appear.
-template <typename ToScene>
-QTransform planeTransform(const QPolygonF& planeQuad, ToScene toScene)
+template <typename ToScene> QTransform planeTransform(const QPolygonF& planeQuad, ToScene toScene)
 {
     QPolygonF picture;
     for (const QPointF& q : planeQuad)

@@ -24,38 +24,38 @@ constexpr int kPictureWidth = 1136;
 constexpr int kPictureHeight = 382;
 
 // The camera: the house corner nearest to the viewer stands on the view axis.
-constexpr double kEyeHeight = 3.0;       // metres above the ground
-constexpr double kEyeDistance = 25.0;    // metres in front of the corner
-constexpr double kEyeAside = -2.5;       // metres to the right of the corner: a little to its left
-constexpr double kFocalPixels = 1130.0;  // pixels per metre at one metre's distance
-constexpr double kCornerColumn = 672.0;  // where the corner appears across the picture
-constexpr double kHorizonRow = 146.0;    // where the eye level appears down the picture
+constexpr double kEyeHeight = 3.0;      // metres above the ground
+constexpr double kEyeDistance = 25.0;   // metres in front of the corner
+constexpr double kEyeAside = -2.5;      // metres to the right of the corner: a little to its left
+constexpr double kFocalPixels = 1130.0; // pixels per metre at one metre's distance
+constexpr double kCornerColumn = 672.0; // where the corner appears across the picture
+constexpr double kHorizonRow = 146.0;   // where the eye level appears down the picture
 
 // The house: two wings whose facades meet in a corner that juts toward the
 // viewer; each facade turns away from the picture plane by this angle.
 constexpr double kWingTurn = 30.0 * std::numbers::pi / 180.0;
-constexpr double kPlinthHeight = 0.6;    // the low stone base, also the floor level
-constexpr double kWallHeight = 3.3;      // ground to the top of the walls
-constexpr double kWingDepth = 6.0;       // facade to back wall
-constexpr double kEaveOverhang = 0.45;   // how far the tiles reach past the walls
-constexpr double kEaveHeight = 3.22;     // the tile ends, just below the wall top
+constexpr double kPlinthHeight = 0.6;  // the low stone base, also the floor level
+constexpr double kWallHeight = 3.3;    // ground to the top of the walls
+constexpr double kWingDepth = 6.0;     // facade to back wall
+constexpr double kEaveOverhang = 0.45; // how far the tiles reach past the walls
+constexpr double kEaveHeight = 3.22;   // the tile ends, just below the wall top
 constexpr double kRidgeHeight = 4.95;
 
 enum class Side { Left = -1, Right = 1 };
 
 struct Wing {
     Side side;
-    double length;             // along the facade, from the corner to the gable end
-    double windowCentres[2];   // along the facade, the two French windows
-    double terraceLength;      // how far the terrace runs along this wing
+    double length;           // along the facade, from the corner to the gable end
+    double windowCentres[2]; // along the facade, the two French windows
+    double terraceLength;    // how far the terrace runs along this wing
 };
 
 constexpr Wing kLeftWing{Side::Left, 20.5, {4.6, 9.6}, 10.5};
 constexpr Wing kRightWing{Side::Right, 16.0, {4.6, 9.6}, 10.5};
 
 // The terrace slab in front of both wings.
-constexpr double kTerraceWidth = 6.5;   // from the facades out to the front edges
-constexpr double kSlabTop = 0.2;        // the slab stands this far above the ground
+constexpr double kTerraceWidth = 6.5; // from the facades out to the front edges
+constexpr double kSlabTop = 0.2;      // the slab stands this far above the ground
 
 // A point given in a wing's own measures: along its facade from the corner,
 // out from the facade toward the viewer, and up from the ground.

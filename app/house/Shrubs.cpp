@@ -13,7 +13,7 @@ namespace house {
 namespace {
 
 struct Shrub {
-    QPointF foot;        // the middle of its base on the ground, in pixels
+    QPointF foot; // the middle of its base on the ground, in pixels
     double width;
     double height;
     std::uint32_t seed;
@@ -25,9 +25,9 @@ constexpr Shrub kShrubs[] = {
     {{1078, 284}, 150, 160, 103u},
 };
 
-constexpr int kClumps = 48;             // rounded clumps make up each shrub
-constexpr double kLeafBump = 2.6;       // the radius of the scallops on a clump's edge
-constexpr double kShadeShift = 0.4;     // how much of a clump, toward the lower right, is in shade
+constexpr int kClumps = 48;         // rounded clumps make up each shrub
+constexpr double kLeafBump = 2.6;   // the radius of the scallops on a clump's edge
+constexpr double kShadeShift = 0.4; // how much of a clump, toward the lower right, is in shade
 
 struct Clump {
     QPointF centre;
@@ -42,8 +42,9 @@ std::vector<Clump> heapClumps(const Shrub& shrub, Scatter& scatter)
         const double angle = scatter.uniform(0.1, std::numbers::pi - 0.1);
         const double reach = std::sqrt(scatter.uniform(0.05, 1));
         const double radius = scatter.uniform(0.07, 0.13) * shrub.width;
-        const QPointF centre = shrub.foot + QPointF(std::cos(angle) * reach * (shrub.width / 2 - radius),
-                                                    -std::sin(angle) * reach * (shrub.height - 1.6 * radius) - radius * 0.6);
+        const QPointF centre =
+            shrub.foot + QPointF(std::cos(angle) * reach * (shrub.width / 2 - radius),
+                                 -std::sin(angle) * reach * (shrub.height - 1.6 * radius) - radius * 0.6);
         clumps.push_back({centre, radius});
     }
     std::sort(clumps.begin(), clumps.end(), [](const Clump& a, const Clump& b) { return a.centre.y() < b.centre.y(); });

@@ -1,10 +1,10 @@
+#include "QStringPrinting.h"
 #include "app/Program.h"
 #include "app/framework/Desktop.h"
 #include "app/framework/FormWidget.h"
 #include "app/framework/Twips.h"
 #include "app/framework/WindowManagerHints.h"
 #include "printing/PrintFailureNotice.h"
-#include "QStringPrinting.h"
 #include "ui/Icons.h"
 
 #include <QAbstractButton>
@@ -68,8 +68,8 @@ protected:
     }
     xcb_atom_t atom(const char* name) const
     {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
         const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return found;
@@ -77,7 +77,8 @@ protected:
     Property property(xcb_window_t window, xcb_atom_t name) const
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, false, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 20), nullptr);
+            m_connection, xcb_get_property(m_connection, false, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 20),
+            nullptr);
         Property p;
         if (reply) {
             p.type = reply->type;
@@ -169,9 +170,10 @@ TEST_F(WindowManagerPropertiesTest, NoControlBoxASizableFrameAndMaximisableExcep
         if (!notMaximisable.contains(name))
             functions |= MotifHints::FunctionMaximise;
         EXPECT_EQ(hints[1], functions) << qPrintable(name) << ": neither minimised nor closed by the frame";
-        const uint32_t frame = withoutFrame.contains(name) ? 0u
-                                                           : MotifHints::DecorationBorder | MotifHints::DecorationResizeHandles |
-                                                                 MotifHints::DecorationTitle;
+        const uint32_t frame =
+            withoutFrame.contains(name)
+                ? 0u
+                : MotifHints::DecorationBorder | MotifHints::DecorationResizeHandles | MotifHints::DecorationTitle;
         EXPECT_EQ(hints[2], frame) << qPrintable(name) << ": no system menu, no buttons";
 
         const std::vector<uint32_t> size = property(window, XCB_ATOM_WM_NORMAL_HINTS).cardinals();
