@@ -297,8 +297,9 @@ void RandomUser::checkWindowRules(Desktop& desktop)
         const QRect stored = twips::toPixels(window->window().spec().inner);
         const QPoint place = window->surface()->mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(place, stored.topLeft()) << qPrintable(name) << " left its stored place" << qPrintable(after);
-        if (!m_resized.contains(name))
+        if (!m_resized.contains(name)) {
             EXPECT_EQ(window->surface()->size(), stored.size())
                 << qPrintable(name) << " lost its stored size" << qPrintable(after);
+        }
     }
 }
