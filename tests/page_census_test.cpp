@@ -27,13 +27,13 @@ protected:
 
 TEST_F(PageCensusTest, EachDrawingHasItsLinesByColourWidthAndStyle)
 {
-    for (const PageMakeUp& m : makeUps)
+    for (const PageMakeUp& m : makeUps())
         EXPECT_EQ(censusOf(page(m.page)), m.lines) << m.page;
 }
 
 TEST_F(PageCensusTest, EachPageStoresCloseButtonThenPictureBoxesThenItsDrawing)
 {
-    for (const PageMakeUp& m : makeUps) {
+    for (const PageMakeUp& m : makeUps()) {
         const WindowSpec spec = page(m.page);
         int labels = 0, pictures = 0, buttons = 0;
         bool drawingStarted = false;
