@@ -2,6 +2,8 @@
 // window of the same size started the same way, on an X server without a
 // screen (Xvfb): from starting the process to the window's first drawing on
 // the server. The ratio is the figure to watch; the times depend on the machine.
+#include "XvfbServer.h"
+
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
@@ -9,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,10 +25,8 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& display)
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
-    if (!display.empty()) {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     std::vector<char*> argv;
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -41,37 +40,6 @@ void stop(pid_t pid)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
 }
-
-// An Xvfb of its own, on the first free display; its background is black.
-class XServer {
-public:
-    XServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        m_pid = spawn(
-            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-br", "-nolisten", "tcp", "-screen", "0", "1600x1200x24"},
-            {});
-        close(fds[1]);
-        char number[16] = {};
-        if (read(fds[0], number, sizeof number - 1) > 0)
-            m_display = ":" + std::string(number, strcspn(number, "\n"));
-        close(fds[0]);
-    }
-    ~XServer()
-    {
-        if (m_pid > 0)
-            stop(m_pid);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
 
 struct Size {
     int width = 0, height = 0;
@@ -168,20 +136,21 @@ void startUpAgainstBareWindow(benchmark::State& state)
 {
     constexpr int rounds = 15;
     for (auto _ : state) {
-        XServer server;
-        Watcher watcher(server.display());
-        if (server.display().empty() || !watcher.ok()) {
+        const XvfbServer server;
+        const std::string display = server.display().toStdString();
+        Watcher watcher(display);
+        if (!server.started() || !watcher.ok()) {
             state.SkipWithError("no Xvfb (package xvfb)");
             return;
         }
-        const Size size = startUp(watcher, {VORDEL_PROGRAM}, server.display()).size; // also warms the file cache
+        const Size size = startUp(watcher, {VORDEL_PROGRAM}, display).size; // also warms the file cache
         const std::vector<std::string> bare = {BARE_WINDOW_PROGRAM, std::to_string(size.width),
                                                std::to_string(size.height)};
-        startUp(watcher, bare, server.display());
+        startUp(watcher, bare, display);
         std::vector<double> program, yardstick;
         for (int round = 0; round < rounds; ++round) { // taken in turns, so that both see the same load
-            program.push_back(startUp(watcher, {VORDEL_PROGRAM}, server.display()).ms);
-            yardstick.push_back(startUp(watcher, bare, server.display()).ms);
+            program.push_back(startUp(watcher, {VORDEL_PROGRAM}, display).ms);
+            yardstick.push_back(startUp(watcher, bare, display).ms);
         }
         state.counters["program_ms"] = median(program);
         state.counters["bare_window_ms"] = median(yardstick);

@@ -6,46 +6,14 @@
 //
 // Target: every window within one 60 Hz frame (16 ms), the whole program
 // within 150 MB with every window open.
-#include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
+#include "BenchProgram.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <fstream>
-#include <memory>
-#include <string>
 
 namespace {
-
-// Memory the process holds now and at most so far, in megabytes (Linux).
-double procStatusMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0; // kB
-    return 0;
-}
-
-std::unique_ptr<Desktop> freshProgram()
-{
-    auto desktop = std::make_unique<Desktop>();
-    installProgram(*desktop);
-    desktop->setEndProgram([] {});
-    return desktop;
-}
-
-// Creates and shows a window, then paints it whole as its first expose would.
-void openAndPaint(Desktop& desktop, const QString& window)
-{
-    desktop.show(window);
-    if (FormWidget* w = desktop.widget(window))
-        benchmark::DoNotOptimize(w->grab());
-}
 
 // Each run starts from a program just installed, so that the window is
 // created from its layout and every texture it shows is drawn anew (a

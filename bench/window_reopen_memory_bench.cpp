@@ -7,28 +7,15 @@
 // Target: under 1 MB of resident memory gained from cycle 100 to cycle 1000
 // (the first cycles fill caches that are meant to stay); for every window in
 // turn, under 1 MB from cycle 20 to cycle 100.
-#include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
+#include "BenchProgram.h"
+
 #include "app/framework/WindowGeometry.h"
 
 #include <QApplication>
 #include <QTest>
-#include <benchmark/benchmark.h>
-#include <fstream>
-#include <string>
+#include <functional>
 
 namespace {
-
-double residentMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0; // kB
-    return 0;
-}
 
 void settle()
 {
@@ -73,31 +60,40 @@ void openAndCloseOnce(Desktop& desktop)
     }
 }
 
+// Runs `cycle` over and over on a program just installed; the resident memory
+// at cycle `firstMeasured` and at the last cycle.
+struct Growth {
+    double atFirstMeasured = 0;
+    double atLast = 0;
+};
+Growth memoryOverCycles(Desktop& desktop, int firstMeasured, int cycles, const std::function<void(Desktop&)>& cycle)
+{
+    Growth growth;
+    for (int n = 1; n <= cycles; ++n) {
+        cycle(desktop);
+        if (n == firstMeasured)
+            growth.atFirstMeasured = procStatusMegabytes("VmRSS");
+    }
+    growth.atLast = procStatusMegabytes("VmRSS");
+    return growth;
+}
+
 void openCloseCycles(benchmark::State& state)
 {
-    constexpr int firstMeasured = 100;
-    constexpr int cycles = 1000;
     for (auto _ : state) {
-        Desktop desktop;
-        installProgram(desktop);
-        desktop.setEndProgram([] {});
+        auto desktop = freshProgram();
         for (const LinkedPage& p : heavyPages)
-            desktop.show(QString::fromLatin1(p.guide));
+            desktop->show(QString::fromLatin1(p.guide));
         settle();
-        double atFirstMeasured = 0;
-        for (int cycle = 1; cycle <= cycles; ++cycle) {
-            openAndCloseOnce(desktop);
-            if (cycle == firstMeasured)
-                atFirstMeasured = residentMegabytes();
-        }
+        const Growth growth = memoryOverCycles(*desktop, 100, 1000, openAndCloseOnce);
         for (const LinkedPage& p : heavyPages)
-            if (desktop.exists(QString::fromLatin1(p.page))) {
+            if (desktop->exists(QString::fromLatin1(p.page))) {
                 state.SkipWithError("a page stayed open");
                 break;
             }
-        state.counters["MB_at_100"] = atFirstMeasured;
-        state.counters["MB_at_1000"] = residentMegabytes();
-        state.counters["MB_growth_100_to_1000"] = residentMegabytes() - atFirstMeasured;
+        state.counters["MB_at_100"] = growth.atFirstMeasured;
+        state.counters["MB_at_1000"] = growth.atLast;
+        state.counters["MB_growth_100_to_1000"] = growth.atLast - growth.atFirstMeasured;
     }
     settle();
 }
@@ -106,25 +102,16 @@ void openCloseCycles(benchmark::State& state)
 // may leave memory behind. Growth from cycle 20 to cycle 100.
 void everyWindowCycles(benchmark::State& state)
 {
-    constexpr int firstMeasured = 20;
-    constexpr int cycles = 100;
     for (auto _ : state) {
-        Desktop desktop;
-        installProgram(desktop);
-        desktop.setEndProgram([] {});
-        double atFirstMeasured = 0;
-        for (int cycle = 1; cycle <= cycles; ++cycle) {
-            for (const QString& window : desktop.layouts().windows()) {
-                desktop.show(window);
-                if (FormWidget* w = desktop.widget(window))
-                    benchmark::DoNotOptimize(w->grab());
-                desktop.close(window);
+        auto desktop = freshProgram();
+        const Growth growth = memoryOverCycles(*desktop, 20, 100, [](Desktop& d) {
+            for (const QString& window : d.layouts().windows()) {
+                openAndPaint(d, window);
+                d.close(window);
                 settle();
             }
-            if (cycle == firstMeasured)
-                atFirstMeasured = residentMegabytes();
-        }
-        state.counters["MB_growth_20_to_100"] = residentMegabytes() - atFirstMeasured;
+        });
+        state.counters["MB_growth_20_to_100"] = growth.atLast - growth.atFirstMeasured;
     }
     settle();
 }

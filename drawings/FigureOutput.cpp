@@ -1,10 +1,9 @@
 #include "drawings/FigureOutput.h"
 
+#include "app/framework/LayoutLoader.h"
 #include "drawings/FigureParams.h"
 
 namespace {
-
-constexpr int widestLine = 5; // pixels
 
 std::optional<ControlKey> containerNamed(const QString& name)
 {
@@ -34,8 +33,9 @@ void FigureOutput::line(const QLine& twips, const LineLook& look, const QString&
 {
     if (m_lines.isEmpty())
         FigureParams::fail(QStringLiteral("needs a \"name\" for its lines"));
-    if (look.width < 1 || look.width > widestLine)
-        FigureParams::fail(QStringLiteral("line width must be 1 to %1 pixels, not %2").arg(widestLine).arg(look.width));
+    if (look.width < 1 || look.width > layoutValue::widestLine)
+        FigureParams::fail(
+            QStringLiteral("line width must be 1 to %1 pixels, not %2").arg(layoutValue::widestLine).arg(look.width));
     ControlSpec c;
     c.kind = ControlKind::Line;
     c.key = {m_lines, m_next++};

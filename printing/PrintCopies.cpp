@@ -1,5 +1,6 @@
 #include "printing/PrintCopies.h"
 
+#include "app/framework/Colour.h"
 #include "sheets/Sheet.h"
 
 #include <stdexcept>
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor blueInk(0x00, 0x00, 0xFF); // &H00FF0000&
+constexpr QColor blueInk = colour::fromBgr(0x00FF0000);
 const QColor blackInk(Qt::black);
 
 } // namespace

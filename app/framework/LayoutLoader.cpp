@@ -148,8 +148,8 @@ ControlSpec control(const QJsonObject& o, Context ctx)
         c.foreColor = colourOf(o, "color", ctx);
         if (o.contains(QLatin1String("width")))
             c.lineWidth = integer(o.value(QLatin1String("width")), QStringLiteral("\"width\""), ctx);
-        if (c.lineWidth < 1 || c.lineWidth > 5)
-            ctx.fail(QStringLiteral("line width must be 1 to 5 pixels"));
+        if (c.lineWidth < 1 || c.lineWidth > layoutValue::widestLine)
+            ctx.fail(QStringLiteral("line width must be 1 to %1 pixels").arg(layoutValue::widestLine));
         const QString style = string(o, "style", ctx);
         const std::optional<LineStyle> lineStyle = layoutValue::lineStyle(style);
         if (!lineStyle)

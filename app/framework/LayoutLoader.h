@@ -31,6 +31,7 @@ namespace layoutValue {
 // The numbers layouts hold (coordinates, sizes, indexes) are whole numbers
 // within the range of an int.
 std::optional<int> wholeNumber(const QJsonValue& value);
+constexpr int widestLine = 5;                            // pixels; lines are 1 to 5 pixels wide
 std::optional<LineStyle> lineStyle(const QString& name); // "solid" (or empty), "dash", "dot", "dashdot"
 } // namespace layoutValue
 

@@ -11,25 +11,6 @@
 
 namespace {
 
-void drawSunkenFrame(QPainter& p, const QRect& r)
-{
-    // Two-pixel sunken border: grey and black above and left, white and light grey below and right.
-    p.save();
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(r.left(), r.top(), r.right(), r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    p.setPen(Qt::black);
-    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-    p.setPen(Qt::white);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.setPen(colour::buttonFace());
-    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-    p.restore();
-}
-
 Qt::PenStyle penStyleOf(LineStyle s)
 {
     switch (s) {
@@ -63,9 +44,23 @@ void drawDashedLine(QPainter& p, const QLineF& line, const QList<qreal>& pattern
 
 } // namespace
 
-void WindowRenderer::paintSunkenBorder(QPainter& painter, const QRect& rect)
+void WindowRenderer::paintSunkenBorder(QPainter& p, const QRect& r)
 {
-    drawSunkenFrame(painter, rect);
+    // Two-pixel sunken border: grey and black above and left, white and light grey below and right.
+    p.save();
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    p.setPen(Qt::black);
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    p.setPen(Qt::white);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.setPen(colour::buttonFace());
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    p.restore();
 }
 
 QColor WindowRenderer::groundOf(const WindowSpec& spec)
@@ -191,7 +186,7 @@ void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const
     painter.fillRect(rect, c.backColor.value_or(colour::textBoxGround()));
     QRect inside = rect;
     if (c.border) {
-        drawSunkenFrame(painter, rect);
+        paintSunkenBorder(painter, rect);
         inside = rect.adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
     }
     const Face& face = m_fonts.face(c.font, m_target);
@@ -241,7 +236,7 @@ void WindowRenderer::paintPicture(QPainter& painter, const Window& window, const
         paintNode(painter, window, geometry, *it);
     painter.restore();
     if (c.border)
-        drawSunkenFrame(painter, n.rect);
+        paintSunkenBorder(painter, n.rect);
 }
 
 void WindowRenderer::paintLine(QPainter& painter, const ControlSpec& c, QPoint origin) const

@@ -24,8 +24,9 @@ XvfbServer::XvfbServer()
         close(pipeEnds[0]);
         const std::string fd = std::to_string(pipeEnds[1]);
         // -displayfd: Xvfb takes the first free display and writes its number there once it accepts clients.
+        // -br: a black background, so that whatever a window draws shows against it.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
-               static_cast<char*>(nullptr));
+               "-br", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

@@ -3,8 +3,9 @@
 #include <QString>
 #include <sys/types.h>
 
-// A virtual X server of the tests' own (Xvfb on a display it picks itself),
-// so that windows meet a real X server whatever display the machine has.
+// A virtual X server of our own (Xvfb on a display it picks itself, black
+// background), so that windows meet a real X server whatever display the
+// machine has. The desktop tests and the start-up benchmark use it.
 class XvfbServer {
 public:
     XvfbServer();
