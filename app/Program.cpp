@@ -2,7 +2,7 @@
 
 #include "app/Shell.h"
 #include "app/StoredHousePicture.h"
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "drawings/Drawings.h"
 #include "guides/Guides.h"
 #include "printing/Printing.h"

@@ -1,6 +1,6 @@
 #include "app/Shell.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "ui/CloseButton.h"
 #include "ui/ConfirmationDialog.h"
 

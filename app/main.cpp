@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // What the program benchmarks share: a freshly installed program, a window
 // opened and painted whole, and the process's memory.
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
+#include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

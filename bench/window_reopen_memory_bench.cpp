@@ -9,7 +9,7 @@
 // turn, under 1 MB from cycle 20 to cycle 100.
 #include "BenchProgram.h"
 
-#include "app/framework/WindowGeometry.h"
+#include "framework/WindowGeometry.h"
 
 #include <QApplication>
 #include <QTest>

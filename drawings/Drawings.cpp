@@ -1,6 +1,6 @@
 #include "drawings/Drawings.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "drawings/Figures.h"
 #include "drawings/PageHandlers.h"
 #include "drawings/TexturePictures.h"

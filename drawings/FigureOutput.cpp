@@ -1,6 +1,6 @@
 #include "drawings/FigureOutput.h"
 
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 #include "drawings/FigureParams.h"
 
 namespace {

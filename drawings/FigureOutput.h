@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/framework/FontSpec.h"
-#include "app/framework/WindowSpec.h"
+#include "framework/FontSpec.h"
+#include "framework/WindowSpec.h"
 
 #include <QColor>
 #include <QJsonObject>

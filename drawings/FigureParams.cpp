@@ -1,6 +1,6 @@
 #include "drawings/FigureParams.h"
 
-#include "app/framework/Colour.h"
+#include "framework/Colour.h"
 
 #include <algorithm>
 

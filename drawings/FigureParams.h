@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 
 #include <QColor>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 
 // The recurring figures of the drawing pages (see drawings/FIGURES.md), each
 // registered by name for the layouts to use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/Colour.h"
+#include "framework/Colour.h"
 
 // The colours the drawing pages use for their recurring figures, as the
 // layouts store them ("&H00BBGGRR&").

@@ -1,6 +1,6 @@
 #include "drawings/PageHandlers.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "ui/CloseButton.h"
 #include "ui/LinkLabel.h"
 

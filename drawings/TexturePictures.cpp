@@ -1,7 +1,7 @@
 #include "drawings/TexturePictures.h"
 
-#include "app/framework/Colour.h"
-#include "app/framework/PictureBook.h"
+#include "framework/Colour.h"
+#include "framework/PictureBook.h"
 #include "drawings/TextureMakers.h"
 
 #include <memory>

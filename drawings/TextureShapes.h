@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/Colour.h" // colour::fromBgr, the makers' colours
+#include "framework/Colour.h" // colour::fromBgr, the makers' colours
 #include "drawings/Texture.h"
 
 #include <QPointF>

@@ -1,7 +1,7 @@
 // A label's caption laid out in lines loses no character: joined, the lines
 // are the caption less at most one blank at the end of each line (the blank
 // at a break; the caption's last blank too, when it would start a line of its own).
-#include "app/framework/LabelLayout.h"
+#include "framework/LabelLayout.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any stored layout either loads or fails with a LayoutError that names the
 // window, and, when one of its controls is at fault, that control.
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 #include "drawings/Figures.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "printing/Mirroring.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "printing/PrintCopies.h"
 #include "sheets/Sheets.h"
 

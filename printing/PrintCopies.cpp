@@ -1,6 +1,6 @@
 #include "printing/PrintCopies.h"
 
-#include "app/framework/Colour.h"
+#include "framework/Colour.h"
 #include "sheets/Sheet.h"
 
 #include <stdexcept>

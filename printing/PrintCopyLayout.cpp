@@ -1,6 +1,6 @@
 #include "printing/PrintCopyLayout.h"
 
-#include "app/framework/LayoutCatalogue.h"
+#include "framework/LayoutCatalogue.h"
 #include "printing/PrintCopies.h"
 #include "sheets/Sheets.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/WindowSpec.h"
+#include "framework/WindowSpec.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "printing/Printing.h"
 
-#include "app/framework/Desktop.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/Desktop.h"
+#include "framework/WindowRenderer.h"
 #include "printing/Mirroring.h"
 #include "printing/PrintCopies.h"
 #include "printing/PrintCopyLayout.h"

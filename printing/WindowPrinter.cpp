@@ -1,8 +1,8 @@
 #include "printing/WindowPrinter.h"
 
-#include "app/framework/Twips.h"
-#include "app/framework/Window.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/Twips.h"
+#include "framework/Window.h"
+#include "framework/WindowRenderer.h"
 #include "printing/CupsJobStatus.h"
 #include "printing/PagePlacement.h"
 

@@ -1,6 +1,6 @@
 #include "sheets/SheetBinding.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "sheets/NumberDisplay.h"
 #include "sheets/NumberReading.h"
 #include "ui/CloseButton.h"

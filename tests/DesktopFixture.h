@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
-#include "app/framework/Twips.h"
-#include "app/framework/WindowGeometry.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/Desktop.h"
+#include "framework/FormWidget.h"
+#include "framework/Twips.h"
+#include "framework/WindowGeometry.h"
+#include "framework/WindowRenderer.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,7 +4,7 @@
 // counted by colour, width and style, its labels, its picture boxes and
 // whether its "Fermer" is bold. The rows are also the list of the drawing
 // pages for the tests that walk over every one.
-#include "app/framework/WindowSpec.h"
+#include "framework/WindowSpec.h"
 
 #include <QStringList>
 #include <map>

@@ -1,9 +1,9 @@
 #include "RandomUser.h"
 
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
-#include "app/framework/Twips.h"
-#include "app/framework/WindowGeometry.h"
+#include "framework/Desktop.h"
+#include "framework/FormWidget.h"
+#include "framework/Twips.h"
+#include "framework/WindowGeometry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/framework/FontBook.h"
+#include "framework/FontBook.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The recurring figures of the drawing pages: what each expands into when a
 // page loads, checked on the coordinates the pages give.
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 #include "drawings/Figures.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // Where the faces come from, and what the user is told when one is missing.
-#include "app/framework/FontBook.h"
+#include "framework/FontBook.h"
 
 #include <gtest/gtest.h>
 

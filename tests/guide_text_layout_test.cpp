@@ -4,10 +4,10 @@
 // These tests lay out every step label in that face and check both.
 
 #include "TextInk.h"
-#include "app/framework/FontBook.h"
-#include "app/framework/LayoutCatalogue.h"
-#include "app/framework/WindowGeometry.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/FontBook.h"
+#include "framework/LayoutCatalogue.h"
+#include "framework/WindowGeometry.h"
+#include "framework/WindowRenderer.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DesktopFixture.h"
 
-#include "app/framework/Twips.h"
-#include "app/framework/WindowGeometry.h"
+#include "framework/Twips.h"
+#include "framework/WindowGeometry.h"
 
 #include <cstdlib>
 #include <vector>

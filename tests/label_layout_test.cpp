@@ -1,4 +1,4 @@
-#include "app/framework/LabelLayout.h"
+#include "framework/LabelLayout.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "app/framework/LayoutLoader.h"
+#include "framework/LayoutLoader.h"
 
 #include "DesktopFixture.h"
 

@@ -1,7 +1,7 @@
 #include "DesktopFixture.h"
 
 #include "app/Shell.h"
-#include "app/framework/Twips.h"
+#include "framework/Twips.h"
 #include "sheets/Sheets.h"
 
 #include <QMenuBar>

@@ -3,7 +3,7 @@
 #include "DesktopFixture.h"
 #include "DrawingPageCensus.h"
 
-#include "app/framework/Colour.h"
+#include "framework/Colour.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // line of its own, after whatever part of the run spilled onto that line.
 #include "DesktopFixture.h"
 
-#include "app/framework/LabelLayout.h"
-#include "app/framework/Twips.h"
+#include "framework/LabelLayout.h"
+#include "framework/Twips.h"
 
 #include <QRegularExpression>
 #include <algorithm>

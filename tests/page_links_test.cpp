@@ -4,7 +4,7 @@
 #include "DesktopFixture.h"
 #include "DrawingPageCensus.h"
 
-#include "app/framework/WindowGeometry.h"
+#include "framework/WindowGeometry.h"
 
 #include <utility>
 

@@ -4,10 +4,10 @@
 // paver pattern down to the terrace.
 #include "DesktopFixture.h"
 
-#include "app/framework/LayoutLoader.h"
-#include "app/framework/Twips.h"
-#include "app/framework/WindowGeometry.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/LayoutLoader.h"
+#include "framework/Twips.h"
+#include "framework/WindowGeometry.h"
+#include "framework/WindowRenderer.h"
 #include "drawings/TextureMakers.h"
 #include "drawings/TexturePictures.h"
 

@@ -2,7 +2,7 @@
 // the texts of a copy must reach the page as real text in a scalable face.
 #include "DesktopFixture.h"
 
-#include "app/framework/WindowRenderer.h"
+#include "framework/WindowRenderer.h"
 #include "printing/WindowPrinter.h"
 #include "sheets/Sheets.h"
 

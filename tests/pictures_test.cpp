@@ -1,4 +1,4 @@
-#include "app/HousePicture.h"
+#include "house/HousePicture.h"
 #include "app/StoredHousePicture.h"
 #include "ui/Icons.h"
 

@@ -1,9 +1,9 @@
 // Printing through the real print system: a CUPS queue that writes PDF files.
 #include "PrintQueueFixture.h"
 
-#include "app/framework/Twips.h"
-#include "app/framework/WindowGeometry.h"
-#include "app/framework/WindowRenderer.h"
+#include "framework/Twips.h"
+#include "framework/WindowGeometry.h"
+#include "framework/WindowRenderer.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -2,7 +2,7 @@
 #include "RandomUser.h"
 
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 
 #include <QApplication>
 #include <chrono>

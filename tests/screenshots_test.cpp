@@ -1,7 +1,7 @@
 // The screenshots in docs/ show the windows as the program draws them now.
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/WindowSnapshot.h"
+#include "framework/Desktop.h"
+#include "framework/WindowSnapshot.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

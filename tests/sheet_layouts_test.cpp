@@ -1,8 +1,8 @@
 // The stored layouts of the four quantity sheets against what their handlers
 // and print copies rely on: the names, kinds and looks of their controls.
 #include "QStringPrinting.h"
-#include "app/framework/Colour.h"
-#include "app/framework/LayoutCatalogue.h"
+#include "framework/Colour.h"
+#include "framework/LayoutCatalogue.h"
 #include "sheets/Sheets.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "QStringPrinting.h"
 #include "SheetExamples.h"
 
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
+#include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 #include "sheets/NumberDisplay.h"
 #include "sheets/Sheets.h"
 

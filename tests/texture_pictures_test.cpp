@@ -1,6 +1,6 @@
 // The texture pictures of the drawing pages: what each draws, and the rule by
 // which it fills its box.
-#include "app/framework/Twips.h"
+#include "framework/Twips.h"
 #include "drawings/TextureMakers.h"
 #include "drawings/TexturePictures.h"
 

@@ -1,7 +1,7 @@
 #include "DesktopFixture.h"
 
-#include "app/framework/LayoutLoader.h"
-#include "app/framework/Twips.h"
+#include "framework/LayoutLoader.h"
+#include "framework/Twips.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 // Renders windows, as created from their layouts, to PNG files at 96 dots per
 // inch, offscreen: snapshot [--out DIR] Form1 [Form2 ...] (or --all).
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/WindowSnapshot.h"
+#include "framework/Desktop.h"
+#include "framework/WindowSnapshot.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/CloseButton.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 
 void bindCloseButton(Desktop& desktop, const QString& window, const QString& button)
 {

@@ -1,6 +1,6 @@
 #include "ui/ConfirmationDialog.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 #include "ui/CloseButton.h"
 
 void bindConfirmation(Desktop& desktop, const QString& dialog, std::function<void()> action)

@@ -1,6 +1,6 @@
 #include "ui/Icons.h"
 
-#include "app/framework/PictureBook.h"
+#include "framework/PictureBook.h"
 
 #include <QPixmap>
 

@@ -1,6 +1,6 @@
 #include "ui/LinkLabel.h"
 
-#include "app/framework/Desktop.h"
+#include "framework/Desktop.h"
 
 void bindLink(Desktop& desktop, const QString& window, const QString& label, const QString& target)
 {

@@ -1,9 +1,9 @@
 #include "QStringPrinting.h"
 #include "app/Program.h"
-#include "app/framework/Desktop.h"
-#include "app/framework/FormWidget.h"
-#include "app/framework/Twips.h"
-#include "app/framework/WindowManagerHints.h"
+#include "framework/Desktop.h"
+#include "framework/FormWidget.h"
+#include "framework/Twips.h"
+#include "framework/WindowManagerHints.h"
 #include "printing/PrintFailureNotice.h"
 #include "ui/Icons.h"
 
