@@ -20,7 +20,7 @@ std::vector<ControlSpec> linkFigure(const QJsonObject& figure)
     const FigureParams params(figure, {"rect", "caption", "points", "italic"});
     ControlSpec label = FigureOutput::label(nameOf(params), params.rect("rect"), params.text("caption"));
     label.foreColor = pageColour::blue;
-    label.font = sansSerif(params.real("points", 9.75), true, params.flag("italic", true));
+    label.font = sansSerif(params.points(9.75), true, params.flag("italic", true));
     label.linkCursor = true;
     FigureOutput out(figure);
     out.control(label);
@@ -31,7 +31,7 @@ std::vector<ControlSpec> linkFigure(const QJsonObject& figure)
 std::vector<ControlSpec> nailMarkFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"rect", "caption", "points"});
-    const double points = params.real("points", 24);
+    const double points = params.points(24);
     ControlSpec label = FigureOutput::label(nameOf(params), params.rect("rect"), params.text("caption"));
     label.foreColor = pageColour::red;
     label.font = sansSerif(points, points != 24);

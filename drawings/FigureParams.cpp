@@ -9,9 +9,14 @@ const QSet<QString> everyFigure = {QStringLiteral("kind"), QStringLiteral("figur
 
 } // namespace
 
-FigureParams::FigureParams(const QJsonObject& figure, QSet<QString> own) : LayoutFields(figure, {})
+FigureParams::FigureParams(const QJsonObject& figure, QSet<QString> own) : LayoutFields(figure, {}, pageTwips)
 {
     allowOnly(own + everyFigure, "parameter");
+}
+
+double FigureParams::points(double fallback) const
+{
+    return real("points", fallback, 1, largestPoints);
 }
 
 Corners FigureParams::corners(const char* key) const

@@ -33,8 +33,9 @@ std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& 
     const LineLook look = defaultLook.overriddenBy(params);
     const QLine first(params.point("from"), params.point("to"));
     const auto step = defaultStep.empty() ? params.numbers("step", 2) : params.numbers("step", 2, defaultStep);
+    const int count = params.number("count", FigureParams::strokeCount);
     FigureOutput out(figure);
-    for (int i = 0; i < params.number("count"); ++i)
+    for (int i = 0; i < count; ++i)
         out.line(first.translated(i * step[0], i * step[1]), look);
     return out.controls();
 }

@@ -17,7 +17,7 @@ std::vector<ControlSpec> pageTitleFigure(const QJsonObject& figure)
     const int y = rect.top() + params.number("drop", 480);
     FigureOutput out(figure);
     ControlSpec label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
-    label.font = sansSerif(params.real("points", 18), true);
+    label.font = sansSerif(params.points(18), true);
     out.control(label);
     out.line(underline[0], y, underline[1], y, lineLook::thick(2));
     return out.controls();

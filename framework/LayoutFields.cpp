@@ -2,6 +2,7 @@
 
 #include "framework/Colour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -39,7 +40,8 @@ std::optional<LineStyle> layoutValue::lineStyle(const QString& name)
     return it->second;
 }
 
-LayoutFields::LayoutFields(QJsonObject object, QString where) : m_object(std::move(object)), m_where(std::move(where))
+LayoutFields::LayoutFields(QJsonObject object, QString where, WholeRange numbers)
+    : m_object(std::move(object)), m_where(std::move(where)), m_numbers(numbers)
 {
 }
 
@@ -64,11 +66,14 @@ QJsonValue LayoutFields::required(const char* key) const
     return v;
 }
 
-int LayoutFields::wholeNumber(const QJsonValue& v, const QString& what) const
+int LayoutFields::wholeNumber(const QJsonValue& v, const QString& what, WholeRange range) const
 {
     const std::optional<int> n = layoutValue::wholeNumber(v);
-    if (!n)
+    const bool anyInt = range.least == std::numeric_limits<int>::min() && range.most == std::numeric_limits<int>::max();
+    if (!n && anyInt)
         fail(QStringLiteral("%1 must be a whole number").arg(what));
+    if (!n || *n < range.least || *n > range.most)
+        fail(QStringLiteral("%1 must be a whole number from %2 to %3").arg(what).arg(range.least).arg(range.most));
     return *n;
 }
 
@@ -105,6 +110,13 @@ int LayoutFields::number(const char* key, int fallback) const
     return has(key) ? number(key) : fallback;
 }
 
+int LayoutFields::number(const char* key, WholeRange range) const
+{
+    range.least = std::max(range.least, m_numbers.least);
+    range.most = std::min(range.most, m_numbers.most);
+    return wholeNumber(required(key), quoted(key), range);
+}
+
 double LayoutFields::real(const char* key, double fallback) const
 {
     if (!has(key))
@@ -113,6 +125,14 @@ double LayoutFields::real(const char* key, double fallback) const
     if (!v.isDouble())
         fail(QStringLiteral("%1 must be a number").arg(quoted(key)));
     return v.toDouble();
+}
+
+double LayoutFields::real(const char* key, double fallback, double least, double most) const
+{
+    const double n = real(key, fallback);
+    if (!(n >= least && n <= most))
+        fail(QStringLiteral("%1 must be a number from %2 to %3").arg(quoted(key)).arg(least).arg(most));
+    return n;
 }
 
 std::optional<QColor> LayoutFields::colour(const char* key, std::optional<QColor> fallback) const

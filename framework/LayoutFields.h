@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSet>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +33,12 @@ constexpr int widestLine = 5;                            // pixels; lines are 1 
 std::optional<LineStyle> lineStyle(const QString& name); // "solid" (or empty), "dash", "dot", "dashdot"
 } // namespace layoutValue
 
+// The whole numbers a reader takes, from `least` to `most`.
+struct WholeRange {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
 // Reads the typed values of one JSON object of a layout (a window, a control,
 // a figure). A value that is missing where required, or not of its form,
 // fails with a LayoutError that says where it lies and which key it is, so
@@ -39,8 +46,8 @@ std::optional<LineStyle> lineStyle(const QString& name); // "solid" (or empty), 
 class LayoutFields {
 public:
     // `where` opens every message ("layout Form22, control Label2"); empty
-    // when the caller adds it.
-    LayoutFields(QJsonObject object, QString where);
+    // when the caller adds it. Every whole number read lies in `numbers`.
+    LayoutFields(QJsonObject object, QString where, WholeRange numbers = {});
 
     // Fails on any key not in `keys`, calling it an unknown `noun`.
     void allowOnly(const QSet<QString>& keys, const char* noun = "property") const;
@@ -51,7 +58,9 @@ public:
     bool flag(const char* key, bool fallback) const;
     int number(const char* key) const;
     int number(const char* key, int fallback) const;
+    int number(const char* key, WholeRange range) const; // within both ranges
     double real(const char* key, double fallback) const;
+    double real(const char* key, double fallback, double least, double most) const;
     // A colour written "&H00BBGGRR&"; an empty text is no colour.
     std::optional<QColor> colour(const char* key, std::optional<QColor> fallback) const;
     LineStyle lineStyle(const char* key, LineStyle fallback) const;
@@ -70,8 +79,10 @@ public:
 
 private:
     QJsonValue required(const char* key) const;
-    int wholeNumber(const QJsonValue& v, const QString& what) const;
+    int wholeNumber(const QJsonValue& v, const QString& what, WholeRange range) const;
+    int wholeNumber(const QJsonValue& v, const QString& what) const { return wholeNumber(v, what, m_numbers); }
 
     QJsonObject m_object;
     QString m_where;
+    WholeRange m_numbers;
 };
