@@ -7,20 +7,20 @@
 
 namespace {
 
-QString nameOf(const QJsonObject& figure)
+QString nameOf(const FigureParams& params)
 {
-    const QString name = figure.value(QLatin1String("name")).toString();
+    const QString name = params.text("name", {});
     if (name.isEmpty())
-        FigureParams::fail(QStringLiteral("missing \"name\""));
+        params.fail(QStringLiteral("missing \"name\""));
     return name;
 }
 
 std::vector<ControlSpec> linkFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"rect", "caption", "points", "italic"});
-    ControlSpec label = FigureOutput::label(nameOf(figure), params.rect("rect"), params.text("caption"));
+    ControlSpec label = FigureOutput::label(nameOf(params), params.rect("rect"), params.text("caption"));
     label.foreColor = pageColour::blue;
-    label.font = sansSerif(params.real("points", 9.75), true, params.flag("italic", true));
+    label.font = sansSerif(params.points(9.75), true, params.flag("italic", true));
     label.linkCursor = true;
     FigureOutput out(figure);
     out.control(label);
@@ -31,8 +31,8 @@ std::vector<ControlSpec> linkFigure(const QJsonObject& figure)
 std::vector<ControlSpec> nailMarkFigure(const QJsonObject& figure)
 {
     const FigureParams params(figure, {"rect", "caption", "points"});
-    const double points = params.real("points", 24);
-    ControlSpec label = FigureOutput::label(nameOf(figure), params.rect("rect"), params.text("caption"));
+    const double points = params.points(24);
+    ControlSpec label = FigureOutput::label(nameOf(params), params.rect("rect"), params.text("caption"));
     label.foreColor = pageColour::red;
     label.font = sansSerif(points, points != 24);
     FigureOutput out(figure);
@@ -46,7 +46,7 @@ std::vector<ControlSpec> closeButtonFigure(const QJsonObject& figure)
     const QPoint at = params.point("at");
     ControlSpec button;
     button.kind = ControlKind::Button;
-    button.key = ControlKey::parse(nameOf(figure));
+    button.key = ControlKey::parse(nameOf(params));
     button.rect = QRect(at.x(), at.y(), 1095, 375);
     button.caption = QStringLiteral("Fermer");
     button.font = sansSerif(9.75, params.flag("bold", false));
@@ -67,15 +67,15 @@ std::vector<ControlSpec> textureBoxesFigure(const QJsonObject& figure)
     const auto size = params.numbers("size", 2, {0, 0});
     FigureOutput out(figure);
     for (const QJsonValue& v : params.list("boxes")) {
-        const auto n = FigureParams::numbersOf(v, 3, 5, QStringLiteral("a box"));
+        const auto n = params.numbersOf(v, 3, 5, QStringLiteral("a box"));
         if (n.size() == 4 || (n.size() == 3 && !sized))
-            FigureParams::fail(
+            params.fail(
                 QStringLiteral("a box is [index, left, top] with a \"size\", or [index, left, top, width, height]"));
         const int width = n.size() == 5 ? n[3] : size[0];
         const int height = n.size() == 5 ? n[4] : size[1];
         ControlSpec box;
         box.kind = ControlKind::Picture;
-        box.key = {nameOf(figure), n[0]};
+        box.key = {nameOf(params), n[0]};
         box.rect = QRect(n[1], n[2], width, height);
         box.border = false;
         box.picture = picture;

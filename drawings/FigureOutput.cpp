@@ -1,7 +1,7 @@
 #include "drawings/FigureOutput.h"
 
-#include "framework/LayoutLoader.h"
 #include "drawings/FigureParams.h"
+#include "framework/LayoutLoader.h"
 
 namespace {
 
@@ -32,10 +32,12 @@ FigureOutput::FigureOutput(const QJsonObject& figure)
 void FigureOutput::line(const QLine& twips, const LineLook& look, const QString& container)
 {
     if (m_lines.isEmpty())
-        FigureParams::fail(QStringLiteral("needs a \"name\" for its lines"));
+        throw LayoutError("needs a \"name\" for its lines");
     if (look.width < 1 || look.width > layoutValue::widestLine)
-        FigureParams::fail(
-            QStringLiteral("line width must be 1 to %1 pixels, not %2").arg(layoutValue::widestLine).arg(look.width));
+        throw LayoutError(QStringLiteral("line width must be 1 to %1 pixels, not %2")
+                              .arg(layoutValue::widestLine)
+                              .arg(look.width)
+                              .toStdString());
     ControlSpec c;
     c.kind = ControlKind::Line;
     c.key = {m_lines, m_next++};

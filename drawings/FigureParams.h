@@ -1,17 +1,10 @@
 #pragma once
 
-#include "framework/LayoutLoader.h"
+#include "framework/LayoutFields.h"
 
-#include <QColor>
-#include <QJsonArray>
 #include <QJsonObject>
-#include <QLine>
-#include <QPoint>
-#include <QRect>
 #include <QSet>
 #include <QString>
-#include <optional>
-#include <vector>
 
 // A rectangle given by its edges in twips, as the pages give boxes and boards.
 struct Corners {
@@ -23,40 +16,24 @@ struct Sides {
     bool top = true, right = true, bottom = true, left = true;
 };
 
-// Reads a figure's parameters, failing with a LayoutError that names the
-// parameter, so that a typing mistake in a page file shows at load time.
-class FigureParams {
+// Reads a figure's parameters. Its messages name the parameter; the loader
+// adds the window and the figure.
+//
+// Figures compute with their numbers (the i-th stroke of a hatch lies i steps
+// on, a stake's tip lies its depth and taper away), so every number is kept to
+// what a page can hold, where such sums stay far inside an int, and every
+// count to what a page draws; a layout beyond them fails to load.
+class FigureParams : public LayoutFields {
 public:
+    static constexpr WholeRange pageTwips{-100'000, 100'000}; // about 1.7 m either way
+    static constexpr WholeRange strokeCount{0, 1'000};
+    static constexpr double largestPoints = 100;
+
     // `own` lists the keys this figure takes besides those of every figure.
     FigureParams(const QJsonObject& figure, QSet<QString> own);
 
-    bool has(const char* key) const { return m_o.contains(QLatin1String(key)); }
-    int number(const char* key) const;
-    int number(const char* key, int fallback) const;
-    double real(const char* key, double fallback) const;
-    bool flag(const char* key, bool fallback) const;
-    QString text(const char* key) const;
-    QString text(const char* key, const QString& fallback) const;
-    // A colour written "&H00BBGGRR&"; an empty text is no colour.
-    std::optional<QColor> colour(const char* key, std::optional<QColor> fallback) const;
-    LineStyle lineStyle(const char* key, LineStyle fallback) const;
-    QPoint point(const char* key) const;
-    QLine segment(const char* key) const;
-    QRect rect(const char* key) const;      // [left, top, width, height]
+    double points(double fallback) const; // the "points" of a figure's text
+
     Corners corners(const char* key) const; // [x1, y1, x2, y2], any two opposite corners
     Sides sides(const char* key) const;     // all four when not given
-    std::vector<int> numbers(const char* key, int count) const;
-    std::vector<int> numbers(const char* key, int count, std::vector<int> fallback) const;
-    QJsonArray list(const char* key) const;
-
-    // Helpers for items of lists.
-    static std::vector<int> numbersOf(const QJsonValue& v, int minCount, int maxCount, const QString& what);
-    static QLine segmentOf(const QJsonValue& v, const QString& what);
-
-    [[noreturn]] static void fail(const QString& what);
-
-private:
-    QJsonValue required(const char* key) const;
-
-    QJsonObject m_o;
 };

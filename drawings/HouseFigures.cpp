@@ -23,7 +23,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
     out.line(left, faceY, right, faceY, look);
     int uppermost = faceY;
     for (const QJsonValue& v : params.list("outer")) {
-        const auto o = FigureParams::numbersOf(v, 1, 3, QStringLiteral("an outer line"));
+        const auto o = params.numbersOf(v, 1, 3, QStringLiteral("an outer line"));
         const int y = o[0];
         const int from = o.size() > 1 ? o[1] : left;
         const int to = o.size() > 2 ? o[2] : right;
@@ -35,7 +35,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
     out.line(door[1], uppermost, door[1], faceY, look);
     // A stroke that would reach past the wall's left end stops there, shorter.
     for (const QJsonValue& v : params.list("hatch")) {
-        const auto run = FigureParams::numbersOf(v, 2, 2, QStringLiteral("a hatch run"));
+        const auto run = params.numbersOf(v, 2, 2, QStringLiteral("a hatch run"));
         for (int x = run[0]; x <= run[1]; x += hatchStep) {
             const int reach = std::min(hatchReach, x - left);
             out.line(x, faceY, x - reach, faceY - reach, look);
@@ -43,7 +43,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
     }
     const QJsonArray breaks = params.list("breaks");
     for (const QJsonValue& v : breaks) {
-        const auto b = FigureParams::numbersOf(v, 3, 3, QStringLiteral("a break line"));
+        const auto b = params.numbersOf(v, 3, 3, QStringLiteral("a break line"));
         out.line(b[0], b[1], b[0], b[2], lineLook::dashDot());
     }
     return out.controls();
@@ -60,9 +60,9 @@ std::vector<ControlSpec> houseProfileFigure(const QJsonObject& figure)
     if (params.has("breaks")) {
         const QJsonArray given = params.list("breaks");
         if (given.size() != 2)
-            FigureParams::fail(QStringLiteral("\"breaks\" must be two [x1, x2, y]"));
+            params.fail(QStringLiteral("\"breaks\" must be two [x1, x2, y]"));
         for (int i = 0; i < 2; ++i)
-            breaks[size_t(i)] = FigureParams::numbersOf(given[i], 3, 3, QStringLiteral("a break line"));
+            breaks[size_t(i)] = params.numbersOf(given[i], 3, 3, QStringLiteral("a break line"));
     }
     const LineLook look = lineLook::plain();
 

@@ -21,7 +21,7 @@ std::vector<ControlSpec> segmentsFigure(const QJsonObject& figure, const LineLoo
         QString box;
         if (item.size() == 5 && item.last().isString())
             box = item.takeAt(4).toString();
-        out.line(FigureParams::segmentOf(item, QStringLiteral("a segment")), look, box);
+        out.line(params.segmentOf(item, QStringLiteral("a segment")), look, box);
     }
     return out.controls();
 }
@@ -33,8 +33,9 @@ std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& 
     const LineLook look = defaultLook.overriddenBy(params);
     const QLine first(params.point("from"), params.point("to"));
     const auto step = defaultStep.empty() ? params.numbers("step", 2) : params.numbers("step", 2, defaultStep);
+    const int count = params.number("count", FigureParams::strokeCount);
     FigureOutput out(figure);
-    for (int i = 0; i < params.number("count"); ++i)
+    for (int i = 0; i < count; ++i)
         out.line(first.translated(i * step[0], i * step[1]), look);
     return out.controls();
 }
@@ -72,7 +73,7 @@ std::vector<ControlSpec> stakeFigure(const QJsonObject& figure)
         away = points == QLatin1String("right") ? 1 : -1;
         alongX = false;
     } else {
-        FigureParams::fail(QStringLiteral("\"points\" must be up, down, left or right"));
+        params.fail(QStringLiteral("\"points\" must be up, down, left or right"));
     }
     // (a, d): a along the board, d the distance from the board's face.
     auto at = [&](double a, double d) {

@@ -17,7 +17,7 @@ std::vector<ControlSpec> pageTitleFigure(const QJsonObject& figure)
     const int y = rect.top() + params.number("drop", 480);
     FigureOutput out(figure);
     ControlSpec label = FigureOutput::label(params.text("label"), rect, params.text("caption"));
-    label.font = sansSerif(params.real("points", 18), true);
+    label.font = sansSerif(params.points(18), true);
     out.control(label);
     out.line(underline[0], y, underline[1], y, lineLook::thick(2));
     return out.controls();
@@ -62,9 +62,9 @@ std::vector<ControlSpec> dimensionMarkFigure(const QJsonObject& figure)
     const int half = params.number("extension", 240) / 2;
     const QString extensions = params.text("extensions", QStringLiteral("both"));
     if (a.x() != z.x() && a.y() != z.y())
-        FigureParams::fail(QStringLiteral("a dimension mark measures along x or along y"));
+        params.fail(QStringLiteral("a dimension mark measures along x or along y"));
     if (!QStringList{"both", "start", "end", "none"}.contains(extensions))
-        FigureParams::fail(QStringLiteral("\"extensions\" must be both, start, end or none"));
+        params.fail(QStringLiteral("\"extensions\" must be both, start, end or none"));
     const bool vertical = a.x() == z.x();
     const LineLook look = lineLook::plain();
 
@@ -98,7 +98,7 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
     const QLine cut = params.segment("cut");
     const bool vertical = cut.x1() == cut.x2();
     if (!vertical && cut.y1() != cut.y2())
-        FigureParams::fail(QStringLiteral("a cut line is vertical or horizontal"));
+        params.fail(QStringLiteral("a cut line is vertical or horizontal"));
     const auto arrows = params.numbers("arrows", 2);
     const int length = params.number("length", vertical ? 840 : 480);
     const int before = 240, after = vertical ? 120 : 240;
@@ -107,9 +107,9 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
     if (params.has("ticks")) {
         const QJsonArray given = params.list("ticks");
         if (given.size() != 2)
-            FigureParams::fail(QStringLiteral("\"ticks\" must be two [start, end] pairs"));
+            params.fail(QStringLiteral("\"ticks\" must be two [start, end] pairs"));
         for (int i = 0; i < 2; ++i)
-            ticks[size_t(i)] = FigureParams::numbersOf(given[i], 2, 2, QStringLiteral("a tick"));
+            ticks[size_t(i)] = params.numbersOf(given[i], 2, 2, QStringLiteral("a tick"));
     }
     // A point at `along` on the cut line, moved `across` to the arrows' side.
     const int line = vertical ? cut.x1() : cut.y1();
@@ -129,10 +129,9 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
     for (const QJsonValue& v : params.has("within") ? params.list("within") : QJsonArray()) {
         const QJsonObject piece = v.toObject();
         if (!piece.value(QLatin1String("box")).isString())
-            FigureParams::fail(QStringLiteral("each piece \"within\" needs its \"box\""));
-        out.line(
-            FigureParams::segmentOf(piece.value(QLatin1String("segment")), QStringLiteral("a piece's \"segment\"")),
-            lineLook::dashDot(), piece.value(QLatin1String("box")).toString());
+            params.fail(QStringLiteral("each piece \"within\" needs its \"box\""));
+        out.line(params.segmentOf(piece.value(QLatin1String("segment")), QStringLiteral("a piece's \"segment\"")),
+                 lineLook::dashDot(), piece.value(QLatin1String("box")).toString());
     }
     return out.controls();
 }

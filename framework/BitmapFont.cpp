@@ -46,6 +46,8 @@ std::optional<BitmapStrike> readFont(const QByteArray& f)
     s.height = u16(f, 88);
     s.firstChar = u8(f, 95);
     const int lastChar = u8(f, 96);
+    if (lastChar < s.firstChar) // describes no character at all
+        return std::nullopt;
     s.defaultChar = s.firstChar + u8(f, 97);
     const int tableAt = version == 0x200 ? 118 : 148;
     const int entry = version == 0x200 ? 4 : 6;

@@ -1,23 +1,47 @@
 #include "RandomUser.h"
 
+#include "QStringPrinting.h"
+
 #include "framework/Desktop.h"
 #include "framework/FormWidget.h"
 #include "framework/Twips.h"
 #include "framework/WindowGeometry.h"
+#include "printing/PrintCopies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
 const QString mainWindow = QStringLiteral("Form1");
+const ControlKey quitButton{QStringLiteral("Command1")};
 const QString quitConfirmation = QStringLiteral("Form6");
+const ControlKey quitConfirmationOk{QStringLiteral("Command1")};
+
+// The two drawing pages whose bare background, clicked, closes drawings they
+// opened; nothing else closes a window but its own buttons and the quit.
+const std::map<QString, QStringList> backgroundClosings = {
+    {QStringLiteral("Form22"), {QStringLiteral("Form23")}},
+    {QStringLiteral("Form24"), {QStringLiteral("Form9"), QStringLiteral("Form25")}},
+};
+
+// The windows the program writes and prints but never shows.
+QStringList printCopyWindows()
+{
+    QStringList names;
+    for (const PrintCopySpec& copy : printCopies())
+        names << copy.window;
+    return names;
+}
+
 // The status the user ends the program with at the first broken rule.
 constexpr int stoppedAtFailure = 99;
 
@@ -59,6 +83,8 @@ int RandomUser::runProgram(Desktop& desktop, int actionBudget)
     m_resized.clear();
     desktop.show(mainWindow);
     m_loaded = desktop.loadedNames();
+    m_opened.insert(mainWindow, 0);
+    checkStoredTexts(desktop, mainWindow);
 
     // Two hands: one acts, one answers a modal box. A modal box is opened
     // from inside an action, which waits until it is answered.
@@ -90,22 +116,26 @@ void RandomUser::act(Desktop& desktop)
         return;
     }
     ++m_done;
+    m_presses.clear();
     if (m_done > m_budget) {
         quit(desktop, true);
     } else {
-        const int pick = below(100);
-        if (pick < 10)
+        const int pick = below(1000); // per mille
+        if (pick < 100)
             chooseMenuItem(desktop);
-        else if (pick < 55)
+        else if (pick < 800)
             clickSomewhere(desktop);
-        else if (pick < 90)
+        else if (pick < 950)
             typeSomething(desktop);
-        else if (pick < 98)
+        else if (pick < 997)
             resizeSomething(desktop);
         else
             quit(desktop, chance(50));
     }
+    // A closed window's widget goes once its handlers have returned, which they have.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_ended = desktop.loadedCount() == 0;
+    checkClosings(desktop);
     if (m_ended)
         ++m_quits;
     else
@@ -147,33 +177,63 @@ void RandomUser::chooseMenuItem(Desktop& desktop)
     item->trigger();
 }
 
+// How likely the user is to aim at a control: the words that open other
+// windows draw the eye most, those not tried yet above all; then buttons and
+// text boxes; "Quitter" and the static texts and pictures least. (Relative
+// weights.)
+int RandomUser::appeal(const QString& window, const ControlSpec& control) const
+{
+    if (control.linkCursor)
+        return m_triedLinks.contains(window + u' ' + control.key.toString()) ? 6 : 24;
+    if (window == mainWindow && control.key == quitButton)
+        return 1;
+    if (control.kind == ControlKind::TextBox || control.kind == ControlKind::Button)
+        return 4;
+    return 1;
+}
+
 void RandomUser::clickSomewhere(Desktop& desktop)
 {
-    FormWidget* window = anyShownWindow(desktop);
+    FormWidget* window = windowToUse(desktop);
     if (!window)
         return;
-    const QSize inner = window->surface()->size();
+    const QString name = window->window().name();
+    if (name == mainWindow && chance(70)) {
+        chooseMenuItem(desktop); // its menus are what the main window offers
+        return;
+    }
+    // Only what can be seen of the window can be clicked: it may have been made smaller.
+    const QRect inner(QPoint(0, 0), window->surface()->size());
     QPoint at(below(inner.width()), below(inner.height()));
     const WindowGeometry geometry(window->window().spec());
-    std::vector<const WindowGeometry::Node*> targets;
-    for (const WindowGeometry::Node& node : geometry.nodes())
-        if (node.control->takesClicks() && !clickArea(node).isEmpty())
-            targets.push_back(&node);
-    QString what = QStringLiteral("somewhere");
-    if (!targets.empty() && chance(60)) {
-        const WindowGeometry::Node& node = *targets.at(size_t(below(int(targets.size()))));
-        const QRect area = clickArea(node);
-        at = area.topLeft() + QPoint(below(area.width()), below(area.height()));
-        what = node.control->key.toString();
+    std::vector<std::pair<const WindowGeometry::Node*, QRect>> targets;
+    int totalAppeal = 0;
+    for (const WindowGeometry::Node& node : geometry.nodes()) {
+        const QRect area = clickArea(node).intersected(inner);
+        if (node.control->takesClicks() && !area.isEmpty()) {
+            targets.emplace_back(&node, area);
+            totalAppeal += appeal(name, *node.control);
+        }
     }
-    m_lastAction =
-        QStringLiteral("clicks %1 in %2 at (%3, %4)").arg(what, window->window().name()).arg(at.x()).arg(at.y());
+    QString what = QStringLiteral("somewhere");
+    if (!targets.empty() && chance(80)) {
+        int pick = below(totalAppeal);
+        auto target = targets.begin();
+        while (pick >= appeal(name, *target->first->control))
+            pick -= appeal(name, *(target++)->first->control);
+        const QRect area = target->second;
+        at = area.topLeft() + QPoint(below(area.width()), below(area.height()));
+        what = target->first->control->key.toString();
+        if (target->first->control->linkCursor)
+            m_triedLinks.insert(name + u' ' + what);
+    }
+    m_lastAction = QStringLiteral("clicks %1 in %2 at (%3, %4)").arg(what, name).arg(at.x()).arg(at.y());
     click(*window, at);
 }
 
 void RandomUser::typeSomething(Desktop& desktop)
 {
-    const FormWidget* chosen = anyShownWindow(desktop);
+    const FormWidget* chosen = windowToUse(desktop);
     if (!chosen)
         return;
     const QString name = chosen->window().name();
@@ -193,6 +253,7 @@ void RandomUser::typeSomething(Desktop& desktop)
         FormWidget* window = desktop.widget(name);
         if (!window)
             return; // a key closed it (Enter on a "Fermer" that has the focus)
+        noteKeyPress(*window, key->key);
         if (key->text)
             QTest::keyClick(window->windowHandle(), key->text);
         else
@@ -234,15 +295,31 @@ void RandomUser::quit(Desktop& desktop, bool confirm)
         click(*window, node->rect.center());
     };
     m_lastAction = QStringLiteral("clicks \"Quitter\"");
-    clickButton(mainWindow, QStringLiteral("Command1"));
+    clickButton(mainWindow, quitButton.name);
     m_lastAction = confirm ? QStringLiteral("clicks \"Quitter\", then \"OK\"")
                            : QStringLiteral("clicks \"Quitter\", then \"Annuler\"");
-    clickButton(quitConfirmation, confirm ? QStringLiteral("Command1") : QStringLiteral("Command2"));
+    clickButton(quitConfirmation, confirm ? quitConfirmationOk.name : QStringLiteral("Command2"));
 }
 
 void RandomUser::click(FormWidget& window, QPoint innerPixel)
 {
+    const ControlSpec* target = WindowGeometry(window.window().spec()).controlAt(innerPixel);
+    if (target)
+        m_presses.push_back({window.window().name(), target->key, target->kind == ControlKind::Button});
+    else
+        m_presses.push_back({window.window().name(), std::nullopt});
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(window, innerPixel));
+}
+
+// Enter and the space bar press the button that has the focus.
+void RandomUser::noteKeyPress(const FormWidget& window, Qt::Key key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Space)
+        return;
+    const QWidget* focused = window.focusWidget();
+    for (const ControlSpec& control : window.window().spec().controls)
+        if (control.kind == ControlKind::Button && focused && window.surface()->controlWidget(control.key) == focused)
+            m_presses.push_back({window.window().name(), control.key, true});
 }
 
 QStringList RandomUser::shownWindows(const Desktop& desktop) const
@@ -258,6 +335,43 @@ FormWidget* RandomUser::anyShownWindow(Desktop& desktop)
 {
     const QStringList shown = shownWindows(desktop);
     return shown.isEmpty() ? nullptr : desktop.widget(shown.at(below(int(shown.size()))));
+}
+
+// Most often the window in front, the one shown last; now and then any other.
+FormWidget* RandomUser::windowToUse(Desktop& desktop)
+{
+    const QStringList shown = shownWindows(desktop);
+    if (shown.isEmpty())
+        return nullptr;
+    auto* front = qobject_cast<FormWidget*>(QApplication::activeWindow());
+    if (!front || !shown.contains(front->window().name()))
+        front = desktop.widget(shown.last());
+    return chance(75) ? front : desktop.widget(shown.at(below(int(shown.size()))));
+}
+
+void RandomUser::checkClosings(const Desktop& desktop)
+{
+    QStringList named;
+    bool quits = false;
+    for (const Press& press : m_presses) {
+        if (press.isButton && press.window == quitConfirmation && press.control == quitConfirmationOk)
+            quits = true;
+        else if (press.isButton && press.window != mainWindow)
+            named << press.window;
+        else if (!press.control && backgroundClosings.count(press.window))
+            named << backgroundClosings.at(press.window);
+    }
+    if (quits)
+        return;
+    const QString after = QStringLiteral(" (after action %1: %2)").arg(m_done).arg(m_lastAction);
+    const QStringList loaded = desktop.loadedNames();
+    for (const QString& name : m_loaded)
+        if (!loaded.contains(name) && !named.contains(name))
+            ADD_FAILURE() << qPrintable(name) << " closed, though the action names "
+                          << qPrintable(named.isEmpty() ? QStringLiteral("no window") : named.join(' '))
+                          << qPrintable(after);
+    EXPECT_FALSE(m_ended) << "the program ended, though the quit confirmation's \"OK\" was not pressed"
+                          << qPrintable(after);
 }
 
 void RandomUser::checkWindowRules(Desktop& desktop)
@@ -277,10 +391,19 @@ void RandomUser::checkWindowRules(Desktop& desktop)
     QStringList distinct = loaded;
     EXPECT_EQ(distinct.removeDuplicates(), 0) << "a window is loaded twice" << qPrintable(after);
     EXPECT_EQ(loaded.value(0), mainWindow) << "the main window is not first" << qPrintable(after);
+    EXPECT_TRUE(desktop.isShown(mainWindow)) << "the main window is not shown" << qPrintable(after);
     for (const QString& name : m_loaded)
         if (!loaded.contains(name))
             m_resized.remove(name); // created again, it takes its stored size again
+    const QStringList printCopies = printCopyWindows();
+    for (const QString& name : printCopies)
+        EXPECT_FALSE(desktop.isShown(name))
+            << "the print copy " << qPrintable(name) << " is shown" << qPrintable(after);
+    for (const QString& name : loaded)
+        if (!m_loaded.contains(name) && desktop.isShown(name) && !printCopies.contains(name))
+            checkStoredTexts(desktop, name);
     m_loaded = desktop.loadedNames();
+    checkWidgetsAlive(desktop);
 
     // The windows on screen are exactly the shown windows of the list, once each.
     QStringList onScreen;
@@ -289,6 +412,9 @@ void RandomUser::checkWindowRules(Desktop& desktop)
             onScreen << form->window().name();
     onScreen.sort();
     QStringList shown = shownWindows(desktop);
+    for (const QString& name : shown)
+        if (!m_opened.contains(name))
+            m_opened.insert(name, m_done);
     shown.sort();
     EXPECT_EQ(onScreen.join(' '), shown.join(' ')) << "the windows on screen" << qPrintable(after);
 
@@ -302,4 +428,41 @@ void RandomUser::checkWindowRules(Desktop& desktop)
                 << qPrintable(name) << " lost its stored size" << qPrintable(after);
         }
     }
+}
+
+// A window is created afresh from its stored layout: stored captions, empty boxes.
+void RandomUser::checkStoredTexts(Desktop& desktop, const QString& name)
+{
+    const Window* window = desktop.find(name);
+    const FormWidget* widget = desktop.widget(name);
+    const Window stored(desktop.layouts().layout(name));
+    QStringList differing;
+    for (const ControlSpec& control : stored.spec().controls) {
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::TextBox)
+            continue;
+        QString shown = window->text(control.key);
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget->surface()->controlWidget(control.key)))
+            shown = box->text();
+        if (shown != stored.text(control.key))
+            differing << QStringLiteral("%1 \"%2\" (stored \"%3\")")
+                             .arg(control.key.toString(), shown, stored.text(control.key));
+    }
+    EXPECT_TRUE(differing.isEmpty()) << qPrintable(name) << " opened without its stored texts: "
+                                     << qPrintable(differing.join(QStringLiteral(", "))) << " (after action " << m_done
+                                     << ": " << qPrintable(m_lastAction) << ")";
+}
+
+// A closed window's widget is freed, not kept hidden: every widget alive shows
+// a window of the list.
+void RandomUser::checkWidgetsAlive(const Desktop& desktop)
+{
+    QStringList alive;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FormWidget*>(w))
+            alive << form->window().name();
+    alive.sort();
+    QStringList shown = shownWindows(desktop);
+    shown.sort();
+    EXPECT_EQ(alive, shown) << "window widgets alive, against the windows shown (after action " << m_done << ": "
+                            << qPrintable(m_lastAction) << ")";
 }

@@ -1,6 +1,7 @@
 #include "framework/LayoutLoader.h"
 
 #include "DesktopFixture.h"
+#include "drawings/Figures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,17 @@ void PrintTo(const BadLayout& c, std::ostream* os)
     *os << c.what;
 }
 
-class BadLayoutTest : public ::testing::TestWithParam<BadLayout> {};
+class BadLayoutTest : public ::testing::TestWithParam<BadLayout> {
+protected:
+    void SetUp() override { addDrawingFigures(figures); }
+    FigureExpanders figures;
+};
 
 TEST_P(BadLayoutTest, FailsLoudlyNamingWindowAndControl)
 {
     const BadLayout& c = GetParam();
     try {
-        LayoutLoader().load(c.json, QStringLiteral("FormT.json"));
+        LayoutLoader(&figures).load(c.json, QStringLiteral("FormT.json"));
         FAIL() << c.what << ": loaded";
     } catch (const LayoutError& e) {
         EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << c.what << ": " << e.what();
@@ -57,6 +62,36 @@ INSTANTIATE_TEST_SUITE_P(
                                                               "tab": 3000000000})"),
                   "Text1"},
         BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
+        // Figures compute with their numbers: each is bounded where it is read.
+        BadLayout{"a hatch whose steps leave the int range",
+                  window(R"({"kind": "figure", "figure": "hatch", "name": "H", "from": [0, 0], "to": [0, 120],
+                             "step": [100000000, 0], "count": 30})"),
+                  "figure \"hatch\" H: \"step\" must be a whole number from -100000 to 100000"},
+        BadLayout{"a hatch of fifty million strokes",
+                  window(R"({"kind": "figure", "figure": "groundHatch", "name": "G", "from": [0, 0], "to": [0, 120],
+                             "count": 50000000})"),
+                  "figure \"groundHatch\" G: \"count\" must be a whole number from 0 to 1000"},
+        BadLayout{"a negative count of strokes",
+                  window(R"({"kind": "figure", "figure": "hatch", "name": "H", "from": [0, 0], "to": [0, 120],
+                             "step": [120, 0], "count": -1})"),
+                  "figure \"hatch\" H: \"count\""},
+        BadLayout{"a house-wall hatch run at the end of the int range",
+                  window(R"({"kind": "figure", "figure": "houseWall", "name": "W", "face": [0, 2000, 500],
+                             "door": [800, 1200], "outer": [], "breaks": [],
+                             "hatch": [[2147483000, 2147483647]]})"),
+                  "figure \"houseWall\" W: a hatch run must be"},
+        BadLayout{"a house profile at the end of the int range",
+                  window(R"({"kind": "figure", "figure": "houseProfile", "name": "P", "wall": 2147483000,
+                             "top": 0, "sill": 100, "base": 900, "right": 3000})"),
+                  "figure \"houseProfile\" P: \"wall\""},
+        BadLayout{"a stake far beyond any page",
+                  window(R"({"kind": "figure", "figure": "stake", "name": "S", "span": [0, 360], "face": 0,
+                             "points": "down", "depth": 2147483000})"),
+                  "figure \"stake\" S: \"depth\""},
+        BadLayout{"a link in letters a mile high",
+                  window(R"({"kind": "figure", "figure": "link", "name": "Label2", "rect": [0, 0, 100, 100],
+                             "caption": "x", "points": 1e300})"),
+                  "figure \"link\" Label2: \"points\" must be a number from 1 to 100"},
         BadLayout{"no list of controls", R"({"name": "FormT", "inner": [0, 0, 1500, 1500]})", "missing \"controls\""},
         BadLayout{"controls that are not a list", R"({"name": "FormT", "inner": [0, 0, 1500, 1500], "controls": {}})",
                   "\"controls\" must be a list"},

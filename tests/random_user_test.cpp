@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "printing/PrintCopies.h"
 
 #include <QApplication>
 #include <chrono>
@@ -88,6 +89,18 @@ private:
     std::thread m_thread;
 };
 
+// Every window a user can open: every window of the program but the print
+// copies, which are printed and never shown.
+QStringList windowsToOpen()
+{
+    Desktop desktop;
+    installProgram(desktop);
+    QStringList windows = desktop.layouts().windows();
+    for (const PrintCopySpec& copy : printCopies())
+        windows.removeAll(copy.window);
+    return windows;
+}
+
 // A printer that takes no job, so that the user's prints fail (and the
 // failure notice must be answered) and never reach a real printer.
 QByteArray refusingPrinter()
@@ -127,6 +140,22 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
     }
     std::cout << "random user: " << user.actionsDone() << " actions, " << starts << " program starts, " << user.quits()
               << " quits" << std::endl;
+
+    // A run as long as CI's goes everywhere a user can go.
+    if (actions >= defaultActions && !HasFailure()) {
+        QStringList neverOpened;
+        QString openedLast;
+        for (const QString& name : windowsToOpen()) {
+            if (!user.opened().contains(name))
+                neverOpened << name;
+            else if (openedLast.isEmpty() || user.opened().value(name) > user.opened().value(openedLast))
+                openedLast = name;
+        }
+        EXPECT_TRUE(neverOpened.isEmpty()) << "never opened: " << qPrintable(neverOpened.join(' '));
+        if (neverOpened.isEmpty())
+            std::cout << "random user: every window opened by action " << user.opened().value(openedLast) << " ("
+                      << qPrintable(openedLast) << " last)" << std::endl;
+    }
 }
 
 } // namespace
