@@ -2,6 +2,7 @@
 // thick (S / 10 cubic metres for S square metres) with welded mesh, and either
 // ready-mixed aggregate or sand and gravel bought apart ("OU"). The total adds
 // every row all the same, as the user may price both and choose afterwards.
+#include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
@@ -10,6 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using dimensions::S; // the surface, square metres
+using namespace coefficient;
 
 } // namespace
 
@@ -19,20 +21,18 @@ SheetSpec slabOnGroundSheet()
         .window = u"Form18"_s,
         .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
-        // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
-        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the aggregate.
         // clang-format off
         .rows = {
             {.quantityCell = u"Label2"_s, .priceBox = u"txttrei"_s, .costCell = u"Label21"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * 1.125; }},
+             .quantity = [](const ReadBox& box) { return S(box) * meshOverlap; }},
             {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 7 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return S(box) / 10 * cementSacksPerCubicMetre * lossCoefficient; }},
             {.quantityCell = u"Label4"_s, .priceBox = u"txtmél"_s, .costCell = u"Label23"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return S(box) / 10 * lossCoefficient; }},
             {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 0.4 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return S(box) / 10 * sandShare * lossCoefficient; }},
             {.quantityCell = u"Label6"_s, .priceBox = u"txtgra"_s, .costCell = u"Label25"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 0.6 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return S(box) / 10 * gravelShare * lossCoefficient; }},
         },
         // clang-format on
         .totalCell = u"Label26"_s,
