@@ -1,6 +1,6 @@
 // Form37, the mortar screed laid on a concrete terrace: its sand and its
-// cement are both counted on the screed's own layer, S x 0.05 cubic metres of
-// mortar for S square metres.
+// cement are both counted on the screed's own layer, the surface times the
+// screed's thickness.
 #include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using dimensions::S; // the surface, square metres
+using dimensions::surface; // square metres
 using namespace coefficient;
 
 // The screed's thickness, metres.
@@ -26,9 +26,9 @@ SheetSpec screedSheet()
         // clang-format off
         .rows = {
             {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * screedThickness * lossCoefficient; }},
+             .quantity = [](const ReadBox& box) { return surface(box) * screedThickness * lossCoefficient; }},
             {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * screedThickness * cementSacksPerCubicMetre * lossCoefficient; }},
+             .quantity = [](const ReadBox& box) { return surface(box) * screedThickness * cementSacksPerCubicMetre * lossCoefficient; }},
         },
         // clang-format on
         .totalCell = u"Label26"_s,
