@@ -270,10 +270,9 @@ WindowSpec LayoutLoader::load(const QByteArray& json, const QString& sourceName)
 WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) const
 {
     Context ctx{sourceName, {}};
-    checkKeys(o,
-              {"name", "caption", "inner", "backColor", "frame", "maximisable", "taskbar", "icon", "picture",
-               "controls", "comment"},
-              ctx);
+    checkKeys(
+        o, {"name", "caption", "inner", "backColor", "frame", "maximisable", "icon", "picture", "controls", "comment"},
+        ctx);
     WindowSpec w;
     w.name = string(o, "name", ctx, true);
     ctx.window = w.name;
@@ -285,7 +284,6 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
         ctx.fail(QStringLiteral("unknown frame \"%1\"").arg(frame));
     w.framed = frame != QLatin1String("none");
     w.maximisable = boolean(o, "maximisable", true, ctx);
-    w.inTaskbar = boolean(o, "taskbar", true, ctx);
     w.icon = string(o, "icon", ctx);
     w.picture = string(o, "picture", ctx);
 
