@@ -1,7 +1,7 @@
-// How long the program takes to show its main window, against a bare Qt
-// window of the same size started the same way, on an X server without a
-// screen (Xvfb): from starting the process to the window's first drawing on
-// the server. The ratio is the figure to watch; the times depend on the machine.
+// How long the program takes to show its main window, against two Qt windows
+// of the same size started the same way, on an X server without a screen
+// (Xvfb): from starting the process to the window's first drawing on the
+// server. The ratios are the figures to watch; the times depend on the machine.
 #include "XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -132,7 +132,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void startUpAgainstBareWindow(benchmark::State& state)
+// The program and its two yardsticks, started in turns so that all three see
+// the same load: a bare Qt window, the floor of any Qt program, and a window
+// with menus and text linked like the program, the floor of any window that
+// shows system text (fontconfig, the scalable faces, the printing libraries
+// mapped). Both yardsticks take the size of the program's main window.
+void startUpAgainstYardsticks(benchmark::State& state)
 {
     constexpr int rounds = 15;
     for (auto _ : state) {
@@ -146,20 +151,26 @@ void startUpAgainstBareWindow(benchmark::State& state)
         const Size size = startUp(watcher, {VORDEL_PROGRAM}, display).size; // also warms the file cache
         const std::vector<std::string> bare = {BARE_WINDOW_PROGRAM, std::to_string(size.width),
                                                std::to_string(size.height)};
+        const std::vector<std::string> text = {TEXT_WINDOW_PROGRAM, std::to_string(size.width),
+                                               std::to_string(size.height)};
         startUp(watcher, bare, display);
-        std::vector<double> program, yardstick;
-        for (int round = 0; round < rounds; ++round) { // taken in turns, so that both see the same load
+        startUp(watcher, text, display);
+        std::vector<double> program, bareWindow, textWindow;
+        for (int round = 0; round < rounds; ++round) {
             program.push_back(startUp(watcher, {VORDEL_PROGRAM}, display).ms);
-            yardstick.push_back(startUp(watcher, bare, display).ms);
+            bareWindow.push_back(startUp(watcher, bare, display).ms);
+            textWindow.push_back(startUp(watcher, text, display).ms);
         }
         state.counters["program_ms"] = median(program);
-        state.counters["bare_window_ms"] = median(yardstick);
-        state.counters["ratio"] = median(program) / median(yardstick);
+        state.counters["bare_window_ms"] = median(bareWindow);
+        state.counters["text_window_ms"] = median(textWindow);
+        state.counters["ratio_bare"] = median(program) / median(bareWindow);
+        state.counters["ratio_text"] = median(program) / median(textWindow);
     }
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("StartUp/against_bare_window", startUpAgainstBareWindow)
+    benchmark::RegisterBenchmark("StartUp/against_yardsticks", startUpAgainstYardsticks)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     return true;

@@ -167,8 +167,8 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
     WindowSpec w;
     w.name = LayoutFields(o, where(sourceName)).text("name");
     const LayoutFields fields(o, where(w.name));
-    fields.allowOnly({"name", "caption", "inner", "backColor", "frame", "maximisable", "taskbar", "icon", "picture",
-                      "controls", "comment"});
+    fields.allowOnly({"name", "caption", "inner", "backColor", "frame", "maximisable", "icon", "picture", "controls",
+                      "comment"});
     w.caption = fields.text("caption", {});
     w.inner = fields.rect("inner");
     w.backColor = fields.colour("backColor", std::nullopt);
@@ -177,7 +177,6 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
         fields.fail(QStringLiteral("unknown frame \"%1\"").arg(frame));
     w.framed = frame != QLatin1String("none");
     w.maximisable = fields.flag("maximisable", true);
-    w.inTaskbar = fields.flag("taskbar", true);
     w.icon = fields.text("icon", {});
     w.picture = fields.text("picture", {});
 

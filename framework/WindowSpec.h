@@ -71,7 +71,6 @@ struct WindowSpec {
     std::optional<QColor> backColor;
     bool framed = true;
     bool maximisable = true;
-    bool inTaskbar = true;
     QString icon;                      // picture name, empty for none
     QString picture;                   // background picture, empty for none
     std::vector<ControlSpec> controls; // stored order: the first lies on top

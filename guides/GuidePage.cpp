@@ -10,6 +10,6 @@ void bindGuidePage(Desktop& desktop, const GuidePage& page)
     // A link label and any other opener do the same thing: show the target,
     // which comes to the front if it is already open.
     for (const auto* links : {&page.linkLabels, &page.otherOpeners})
-        for (const PageLink& link : *links)
+        for (const WindowOpener& link : *links)
             bindLink(desktop, page.window, link.control, link.target);
 }

@@ -6,7 +6,7 @@
 class Desktop;
 
 // A control of a guide page and the window that a click on it shows.
-struct PageLink {
+struct WindowOpener {
     QString control;
     QString target;
 };
@@ -17,9 +17,9 @@ struct PageLink {
 // lies entirely in its layout; this is the rest of it.
 struct GuidePage {
     QString window;
-    QString closeButton;                // closes this window and nothing else
-    std::vector<PageLink> linkLabels;   // the blue link words
-    std::vector<PageLink> otherOpeners; // "Astuce", and the rare black label that shows a window
+    QString closeButton;                    // closes this window and nothing else
+    std::vector<WindowOpener> linkLabels;   // the blue link words
+    std::vector<WindowOpener> otherOpeners; // "Astuce", and the rare black label that shows a window
 };
 
 // Binds a page's clicks. Every other click on the page does nothing.

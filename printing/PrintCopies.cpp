@@ -31,7 +31,7 @@ std::vector<PrintCopySpec> printCopies()
         // sheet has no caption: its job takes the name the menu gives it. The
         // copy follows "Largeur" and the names of the cement, sand and gravel rows.
         {.window = u"Form65"_s, .jobName = u"Terrasse en pavé auto-bloquant"_s,
-         .inner = QRect(660, 1080, 10650, 6945), .framed = true, .inTaskbar = true, .offset = QPoint(0, -240),
+         .inner = QRect(660, 1080, 10650, 6945), .framed = true, .offset = QPoint(0, -240),
          .boxInk = blackInk, .followedCaptions = {u"Label24"_s, u"Label3"_s, u"Label5"_s, u"Label6"_s}},
     };
     // clang-format on

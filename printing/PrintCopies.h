@@ -18,7 +18,6 @@ struct PrintCopySpec {
     QString jobName; // the print job's title, as the printer queue lists it
     QRect inner;     // twips
     bool framed = false;
-    bool inTaskbar = false;
     QPoint offset;                          // twips, moves every control of the sheet
     std::map<QString, QPoint> ownOffsets{}; // controls moved otherwise than by `offset`
     QColor boxInk;                          // text of the input boxes and result cells

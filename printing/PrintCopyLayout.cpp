@@ -58,7 +58,6 @@ WindowSpec paperLayout(const WindowSpec& sheet, const PrintCopySpec& copySpec, c
     copy.caption.clear();
     copy.inner = copySpec.inner;
     copy.framed = copySpec.framed;
-    copy.inTaskbar = copySpec.inTaskbar;
     copy.backColor = paperGround;
     copy.icon.clear();
 

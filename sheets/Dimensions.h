@@ -3,25 +3,29 @@
 #include "sheets/Sheet.h"
 
 // The dimension boxes of the sheets: the surface in square metres, or the
-// length and width in metres and the height in centimetres.
+// length and width in metres and a height typed in centimetres.
 namespace dimensions {
 
-inline double S(const ReadBox& box)
+inline double surface(const ReadBox& box)
 {
     return box(QStringLiteral("txtsurf"));
 }
 
-inline double L(const ReadBox& box)
+inline double length(const ReadBox& box)
 {
     return box(QStringLiteral("txtlong"));
 }
-inline double W(const ReadBox& box)
+
+inline double width(const ReadBox& box)
 {
     return box(QStringLiteral("txtlarg"));
 }
-inline double H(const ReadBox& box)
+
+// The height box holds centimetres; every formula takes it in metres, as this
+// one division, before anything else is done with it.
+inline double heightInMetres(const ReadBox& box)
 {
-    return box(QStringLiteral("txthaut"));
+    return box(QStringLiteral("txthaut")) / 100;
 }
 
 } // namespace dimensions

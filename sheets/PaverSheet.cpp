@@ -1,6 +1,7 @@
 // Form64, the terrace of self-locking pavers on a sand bed, held by borders
 // on the three sides away from the house (two widths and one length), which
 // stand on a concrete foundation 0.1 m wide and 0.1 m deep.
+#include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
@@ -8,15 +9,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using dimensions::H; // the sand-bed height here, in centimetres
-using dimensions::L; // along the house
-using dimensions::W;
+using dimensions::length; // along the house, the side without a border
+using dimensions::width;  // away from the house
+using namespace coefficient;
+
+// Pavers bought per square metre of terrace, for cuts and breakage.
+constexpr double paverAllowance = 1.03;
+
+// The height box holds the sand bed's thickness here.
+double sandBedThickness(const ReadBox& box)
+{
+    return dimensions::heightInMetres(box);
+}
 
 // Foundation concrete, cubic metres: its run (0.2 m beyond the borders) times
 // its section, multiplied by 0.1 twice; one product by 0.01 differs in the last bit.
-double F(const ReadBox& box)
+double foundationConcrete(const ReadBox& box)
 {
-    const double run = ((W(box) * 2) + L(box)) + 0.2;
+    const double run = ((width(box) * 2) + length(box)) + 0.2;
     return (run * 0.1) * 0.1;
 }
 
@@ -28,21 +38,19 @@ SheetSpec paverSheet()
         .window = u"Form64"_s,
         .dimensionBoxes = {u"txtlong"_s, u"txtlarg"_s, u"txthaut"_s},
         .quantityBox = u"txthaut"_s,
-        // 1.03: paver allowance; 7: sacks of cement per cubic metre of concrete;
-        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
         // clang-format off
         .rows = {
             {.quantityCell = u"Label8"_s, .priceBox = u"txtpavé"_s, .costCell = u"Label33"_s,
-             .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.03; }},
+             .quantity = [](const ReadBox& box) { return (length(box) * width(box)) * paverAllowance; }},
             {.quantityCell = u"Label7"_s, .priceBox = u"txtbord"_s, .costCell = u"Label16"_s,
-             .quantity = [](const ReadBox& box) { return L(box) + (W(box) * 2); }},
+             .quantity = [](const ReadBox& box) { return length(box) + (width(box) * 2); }},
             {.quantityCell = u"Label9"_s, .priceBox = u"txtcim"_s, .costCell = u"Label34"_s,
-             .quantity = [](const ReadBox& box) { return (F(box) * 7) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return (foundationConcrete(box) * cementSacksPerCubicMetre) * lossCoefficient; }},
             // The foundation's sand and the sand bed under the pavers.
             {.quantityCell = u"Label13"_s, .priceBox = u"txtsab"_s, .costCell = u"Label36"_s,
-             .quantity = [](const ReadBox& box) { return ((F(box) * 0.4) + ((W(box) * L(box)) * (H(box) / 100))) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return ((foundationConcrete(box) * sandShare) + ((width(box) * length(box)) * sandBedThickness(box))) * lossCoefficient; }},
             {.quantityCell = u"Label1"_s, .priceBox = u"txtgra"_s, .costCell = u"Label37"_s,
-             .quantity = [](const ReadBox& box) { return (F(box) * 0.6) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return (foundationConcrete(box) * gravelShare) * lossCoefficient; }},
         },
         // clang-format on
         .totalCell = u"Label39"_s,

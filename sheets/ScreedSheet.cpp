@@ -1,6 +1,7 @@
-// Form37, the mortar screed 0.05 m thick laid on a concrete terrace: its
-// sand and its cement are both counted on that layer, S x 0.05 cubic metres
-// of mortar for S square metres, at 7 sacks of cement (350 kg) per cubic metre.
+// Form37, the mortar screed laid on a concrete terrace: its sand and its
+// cement are both counted on the screed's own layer, the surface times the
+// screed's thickness.
+#include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
@@ -8,7 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using dimensions::S; // the surface, square metres
+using dimensions::surface; // square metres
+using namespace coefficient;
+
+// The screed's thickness, metres.
+constexpr double screedThickness = 0.05;
 
 } // namespace
 
@@ -18,13 +23,12 @@ SheetSpec screedSheet()
         .window = u"Form37"_s,
         .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
-        // 0.05: the screed's thickness in metres; 1.1: loss coefficient.
         // clang-format off
         .rows = {
             {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return surface(box) * screedThickness * lossCoefficient; }},
             {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * 0.05 * 7 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return surface(box) * screedThickness * cementSacksPerCubicMetre * lossCoefficient; }},
         },
         // clang-format on
         .totalCell = u"Label26"_s,

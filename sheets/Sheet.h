@@ -20,7 +20,8 @@ using ReadBox = std::function<double(const QString& box)>;
 // result depends on the grouping, so write each formula with its own grouping.
 using Formula = double (*)(const ReadBox& box);
 
-// One material row: name, quantity cell, unit, unit-price box, cost cell.
+// One material row, by the controls its calculation reads and writes. Its
+// name and unit are labels of the layout that nothing changes.
 struct MaterialRow {
     QString quantityCell;
     QString priceBox;

@@ -1,6 +1,7 @@
 // Form17, the concrete terrace poured on fill: a slab 0.1 m thick resting on
 // compacted hardcore, which a concrete band 0.2 m wide holds along the whole
 // perimeter, as deep as the terrace height less the slab.
+#include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
@@ -8,22 +9,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using dimensions::H; // the terrace height, in centimetres
-using dimensions::L;
-using dimensions::W;
+using dimensions::length;
+using dimensions::width;
+using namespace coefficient;
+
+// The height box holds the terrace's height here.
+double terraceHeight(const ReadBox& box)
+{
+    return dimensions::heightInMetres(box);
+}
 
 // Concrete volume, cubic metres: the perimeter band plus the 10 cm slab.
-double V(const ReadBox& box)
+double concreteVolume(const ReadBox& box)
 {
-    const double band = ((L(box) + W(box)) * 2) * ((H(box) / 100 - 0.1) * 0.2);
-    const double slab = (L(box) * W(box)) / 10;
+    const double band = ((length(box) + width(box)) * 2) * ((terraceHeight(box) - 0.1) * 0.2);
+    const double slab = (length(box) * width(box)) / 10;
     return band + slab;
 }
 
 // The hardcore inside the band, to the depth below the slab.
 double hardcore(const ReadBox& box)
 {
-    return (((L(box) - 0.4) * (W(box) - 0.2)) * (H(box) / 100 - 0.1)) * 1.1;
+    return (((length(box) - 0.4) * (width(box) - 0.2)) * (terraceHeight(box) - 0.1)) * lossCoefficient;
 }
 
 } // namespace
@@ -34,22 +41,20 @@ SheetSpec slabOnFillSheet()
         .window = u"Form17"_s,
         .dimensionBoxes = {u"txtlong"_s, u"txtlarg"_s, u"txthaut"_s},
         .quantityBox = u"txthaut"_s,
-        // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
-        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the concrete.
         // clang-format off
         .rows = {
             {.quantityCell = u"Label8"_s, .priceBox = u"txttrei"_s, .costCell = u"Label33"_s,
-             .quantity = [](const ReadBox& box) { return (L(box) * W(box)) * 1.125; }},
+             .quantity = [](const ReadBox& box) { return (length(box) * width(box)) * meshOverlap; }},
             // The cost multiplies by the dosage before the loss, the quantity after it.
             {.quantityCell = u"Label9"_s, .priceBox = u"txtcim"_s, .costCell = u"Label34"_s,
-             .quantity = [](const ReadBox& box) { return (V(box) * 1.1) * 7; },
-             .cost = [](const ReadBox& box) { return ((V(box) * 7) * 1.1) * box(u"txtcim"_s); }},
+             .quantity = [](const ReadBox& box) { return (concreteVolume(box) * lossCoefficient) * cementSacksPerCubicMetre; },
+             .cost = [](const ReadBox& box) { return ((concreteVolume(box) * cementSacksPerCubicMetre) * lossCoefficient) * box(u"txtcim"_s); }},
             {.quantityCell = u"Label10"_s, .priceBox = u"txtmél"_s, .costCell = u"Label35"_s,
-             .quantity = [](const ReadBox& box) { return V(box) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return concreteVolume(box) * lossCoefficient; }},
             {.quantityCell = u"Label13"_s, .priceBox = u"txtsab"_s, .costCell = u"Label36"_s,
-             .quantity = [](const ReadBox& box) { return (V(box) * 0.4) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return (concreteVolume(box) * sandShare) * lossCoefficient; }},
             {.quantityCell = u"Label1"_s, .priceBox = u"txtgra"_s, .costCell = u"Label37"_s,
-             .quantity = [](const ReadBox& box) { return (V(box) * 0.6) * 1.1; }},
+             .quantity = [](const ReadBox& box) { return (concreteVolume(box) * gravelShare) * lossCoefficient; }},
             {.quantityCell = u"Label21"_s, .priceBox = u"txttou"_s, .costCell = u"Label38"_s,
              .quantity = [](const ReadBox& box) { return hardcore(box); }},
         },

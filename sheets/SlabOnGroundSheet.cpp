@@ -1,7 +1,8 @@
 // Form18, the concrete terrace poured on the natural ground: a slab 0.1 m
-// thick (S / 10 cubic metres for S square metres) with welded mesh, and either
-// ready-mixed aggregate or sand and gravel bought apart ("OU"). The total adds
-// every row all the same, as the user may price both and choose afterwards.
+// thick with welded mesh, and either ready-mixed aggregate or sand and gravel
+// bought apart ("OU"). The total adds every row all the same, as the user may
+// price both and choose afterwards.
+#include "sheets/Coefficients.h"
 #include "sheets/Dimensions.h"
 #include "sheets/Sheets.h"
 
@@ -9,7 +10,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using dimensions::S; // the surface, square metres
+using dimensions::surface; // square metres
+using namespace coefficient;
+
+// The slab's concrete, cubic metres: the surface 0.1 m thick.
+double slabConcrete(const ReadBox& box)
+{
+    return surface(box) / 10;
+}
 
 } // namespace
 
@@ -19,20 +27,18 @@ SheetSpec slabOnGroundSheet()
         .window = u"Form18"_s,
         .dimensionBoxes = {u"txtsurf"_s},
         .quantityBox = u"txtsurf"_s,
-        // 1.125: welded mesh overlap; 7: sacks of cement per cubic metre of concrete;
-        // 1.1: loss coefficient; 0.4 and 0.6: the sand and gravel shares of the aggregate.
         // clang-format off
         .rows = {
             {.quantityCell = u"Label2"_s, .priceBox = u"txttrei"_s, .costCell = u"Label21"_s,
-             .quantity = [](const ReadBox& box) { return S(box) * 1.125; }},
+             .quantity = [](const ReadBox& box) { return surface(box) * meshOverlap; }},
             {.quantityCell = u"Label3"_s, .priceBox = u"txtcim"_s, .costCell = u"Label22"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 7 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return slabConcrete(box) * cementSacksPerCubicMetre * lossCoefficient; }},
             {.quantityCell = u"Label4"_s, .priceBox = u"txtmél"_s, .costCell = u"Label23"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return slabConcrete(box) * lossCoefficient; }},
             {.quantityCell = u"Label5"_s, .priceBox = u"txtsab"_s, .costCell = u"Label24"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 0.4 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return slabConcrete(box) * sandShare * lossCoefficient; }},
             {.quantityCell = u"Label6"_s, .priceBox = u"txtgra"_s, .costCell = u"Label25"_s,
-             .quantity = [](const ReadBox& box) { return S(box) / 10 * 0.6 * 1.1; }},
+             .quantity = [](const ReadBox& box) { return slabConcrete(box) * gravelShare * lossCoefficient; }},
         },
         // clang-format on
         .totalCell = u"Label26"_s,

@@ -44,7 +44,7 @@ TEST_F(GuidePagesTest, OnlyTheLinkLabelsShowTheLinkCursorAndEachLiesOnTopOverIts
         for (const ControlSpec& c : spec.controls)
             if (c.linkCursor)
                 withCursor << c.key.name;
-        for (const PageLink& link : page.linkLabels) {
+        for (const WindowOpener& link : page.linkLabels) {
             links << link.control;
             const ControlSpec* label = controlNamed(spec, link.control);
             ASSERT_TRUE(label) << link.control.toStdString();
@@ -66,7 +66,7 @@ TEST_F(GuidePagesTest, EveryLinkShowsItsTargetFromAnywhereInItsRectangleOnceOnly
 {
     for (const GuidePage& page : guidePages()) {
         desktop.show(page.window);
-        for (const PageLink& link : page.linkLabels) {
+        for (const WindowOpener& link : page.linkLabels) {
             SCOPED_TRACE(
                 (page.window + QLatin1Char(' ') + link.control + QStringLiteral(" -> ") + link.target).toStdString());
             const QRect rect = pixelsOf(page.window, link.control);
@@ -81,7 +81,7 @@ TEST_F(GuidePagesTest, EveryLinkShowsItsTargetFromAnywhereInItsRectangleOnceOnly
             desktop.close(link.target);
             settle();
         }
-        for (const PageLink& opener : page.otherOpeners) {
+        for (const WindowOpener& opener : page.otherOpeners) {
             SCOPED_TRACE((page.window + QLatin1Char(' ') + opener.control).toStdString());
             click(page.window, opener.control);
             EXPECT_TRUE(desktop.isShown(opener.target));
@@ -97,7 +97,7 @@ TEST_F(GuidePagesTest, EachCloseButtonClosesItsPageOnlyLeavingWhatItOpened)
         SCOPED_TRACE(page.window.toStdString());
         desktop.show(page.window);
         for (const auto* links : {&page.linkLabels, &page.otherOpeners})
-            for (const PageLink& link : *links)
+            for (const WindowOpener& link : *links)
                 click(page.window, link.control);
         QStringList left = desktop.loadedNames();
         left.removeAll(page.window);

@@ -73,7 +73,6 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     const WindowSpec f44 = layout(QStringLiteral("Form44"));
     EXPECT_EQ(f44.inner, QRect(645, 1350, 10410, 6375));
     EXPECT_FALSE(f44.framed);
-    EXPECT_FALSE(f44.inTaskbar);
     EXPECT_EQ(control(f44, "txtsurf").rect.topLeft(), QPoint(4680, 960));
     EXPECT_EQ(control(f44, "Line1").line, QLine(360, 1560, 6600, 1560));
     EXPECT_EQ(control(f44, "Label7").foreColor, black);  // "QUANTITE MATERIAUX"
@@ -84,7 +83,6 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     const WindowSpec f43 = layout(QStringLiteral("Form43"));
     EXPECT_EQ(f43.inner, QRect(270, 675, 11325, 7770));
     EXPECT_FALSE(f43.framed);
-    EXPECT_FALSE(f43.inTaskbar);
     EXPECT_EQ(control(f43, "txtlong").rect.topLeft(), QPoint(4800, 840));
     EXPECT_EQ(control(f43, "Label39").rect.topLeft(), QPoint(9240, 6960));
     EXPECT_EQ(control(f43, "Line1").line, QLine(360, 2160, 6600, 2160));
@@ -94,7 +92,6 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     const WindowSpec f10 = layout(QStringLiteral("Form10"));
     EXPECT_EQ(f10.inner, QRect(585, 3345, 10200, 4545));
     EXPECT_FALSE(f10.framed);
-    EXPECT_FALSE(f10.inTaskbar);
     EXPECT_EQ(control(f10, "Label3").rect.topLeft(), QPoint(4680, 2640));
     EXPECT_EQ(control(f10, "Label22").rect.topLeft(), QPoint(8880, 2760));
     EXPECT_EQ(control(f10, "Label27").rect.topLeft(), QPoint(8760, 1200));
@@ -104,7 +101,6 @@ TEST_F(PrintCopyLayoutTest, CopiesStandWhereTheirTablesSay)
     const WindowSpec f65 = layout(QStringLiteral("Form65"));
     EXPECT_EQ(f65.inner, QRect(660, 1080, 10650, 6945));
     EXPECT_TRUE(f65.framed);
-    EXPECT_TRUE(f65.inTaskbar);
     EXPECT_EQ(control(f65, "txtlong").rect.topLeft(), QPoint(4800, 600));
     EXPECT_EQ(control(f65, "txtlong").foreColor, black);
     EXPECT_EQ(control(f65, "Label8").foreColor, black);
