@@ -167,8 +167,8 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
     WindowSpec w;
     w.name = LayoutFields(o, where(sourceName)).text("name");
     const LayoutFields fields(o, where(w.name));
-    fields.allowOnly({"name", "caption", "inner", "backColor", "frame", "maximisable", "icon", "picture", "controls",
-                      "comment"});
+    fields.allowOnly(
+        {"name", "caption", "inner", "backColor", "frame", "maximisable", "icon", "picture", "controls", "comment"});
     w.caption = fields.text("caption", {});
     w.inner = fields.rect("inner");
     w.backColor = fields.colour("backColor", std::nullopt);
