@@ -284,3 +284,35 @@ void FormWidget::closeEvent(QCloseEvent* event)
 {
     event->ignore();
 }
+
+void FormWidget::present()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWidget::focusFirst()
+{
+    m_surface->focusFirst();
+}
+
+void FormWidget::dismiss()
+{
+    hide();
+    deleteLater();
+}
+
+// ---------------------------------------------------------------------------
+
+WindowViewFactory formWidgets()
+{
+    return [](Desktop& desktop, std::shared_ptr<Window> window) -> std::unique_ptr<WindowView> {
+        return std::make_unique<FormWidget>(desktop, std::move(window));
+    };
+}
+
+FormWidget* formWidget(const Desktop& desktop, const QString& window)
+{
+    return dynamic_cast<FormWidget*>(desktop.view(window));
+}

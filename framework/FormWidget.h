@@ -4,6 +4,7 @@
 #include "framework/Window.h"
 #include "framework/WindowGeometry.h"
 #include "framework/WindowRenderer.h"
+#include "framework/WindowView.h"
 
 #include <QCursor>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ private:
 
 // A top-level window shown on screen: frame and title bar without control box,
 // the menu bar if the layout has menus, and the inner area at its stored place and size.
-class FormWidget : public QMainWindow {
+class FormWidget : public QMainWindow, public WindowView {
     Q_OBJECT
 public:
     FormWidget(Desktop& desktop, std::shared_ptr<Window> window);
@@ -90,6 +91,10 @@ public:
     const Window& window() const { return *m_window; }
     FormSurface* surface() const { return m_surface; }
     void placeAtStoredGeometry();
+
+    void present() override;
+    void focusFirst() override;
+    void dismiss() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,3 +109,8 @@ private:
     std::shared_ptr<Window> m_window;
     FormSurface* m_surface;
 };
+
+// The views that show a desktop's windows on screen, one FormWidget each.
+WindowViewFactory formWidgets();
+// The widget of a shown window; null unless the window is shown.
+FormWidget* formWidget(const Desktop& desktop, const QString& window);

@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 
 #include <QApplication>
 #include <chrono>
@@ -116,7 +117,7 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
     });
     int starts = 0;
     while (user.actionsDone() <= actions && !HasFailure()) {
-        Desktop desktop; // the program started afresh, as after a quit
+        Desktop desktop{formWidgets()}; // the program started afresh, as after a quit
         installProgram(desktop);
         ++starts;
         const int status = user.runProgram(desktop, actions);

@@ -63,7 +63,7 @@ protected:
     {
         desktop.show(window);
         QApplication::processEvents();
-        FormWidget* widget = desktop.widget(window);
+        FormWidget* widget = formWidget(desktop, window);
         return widget ? xcb_window_t(widget->winId()) : xcb_window_t(XCB_WINDOW_NONE);
     }
     xcb_atom_t atom(const char* name) const
@@ -98,7 +98,7 @@ protected:
         return QStringLiteral("<property of another type>");
     }
 
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     xcb_connection_t* m_connection = nullptr;
 };
 
