@@ -451,6 +451,10 @@ void FormWidget::closeEvent(QCloseEvent* event)
 
 void FormWidget::present()
 {
+    // A window the user minimised from its frame comes back in the state it
+    // had before, maximised or not.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
