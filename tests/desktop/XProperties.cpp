@@ -6,7 +6,8 @@
 std::vector<uint32_t> Property::cardinals() const
 {
     std::vector<uint32_t> values(size_t(bytes.size()) / sizeof(uint32_t));
-    std::memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
+    if (!values.empty()) // an absent property has no bytes to copy from
+        std::memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
     return values;
 }
 
