@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     // Closing a window never ends the program; only the quit sequence does.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     if (const QString missing = desktop.fonts().missingFontNotice(); !missing.isEmpty())
         std::fprintf(stderr, "vordel: %s\n", qPrintable(missing));
     installProgram(desktop);

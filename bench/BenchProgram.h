@@ -24,7 +24,7 @@ inline double procStatusMegabytes(const std::string& field)
 
 inline std::unique_ptr<Desktop> freshProgram()
 {
-    auto desktop = std::make_unique<Desktop>();
+    auto desktop = std::make_unique<Desktop>(formWidgets());
     installProgram(*desktop);
     desktop->setEndProgram([] {});
     return desktop;
@@ -34,6 +34,6 @@ inline std::unique_ptr<Desktop> freshProgram()
 inline void openAndPaint(Desktop& desktop, const QString& window)
 {
     desktop.show(window);
-    if (FormWidget* w = desktop.widget(window))
+    if (FormWidget* w = formWidget(desktop, window))
         benchmark::DoNotOptimize(w->grab());
 }

@@ -39,7 +39,7 @@ const LinkedPage heavyPages[] = {
 
 void clickControl(Desktop& desktop, const QString& window, const QString& name)
 {
-    FormSurface* surface = desktop.widget(window)->surface();
+    FormSurface* surface = formWidget(desktop, window)->surface();
     const WindowGeometry geometry(desktop.find(window)->spec());
     const WindowGeometry::Node* node = geometry.node(ControlKey{name, -1});
     if (QWidget* live = surface->controlWidget(ControlKey{name, -1}))
@@ -55,7 +55,7 @@ void openAndCloseOnce(Desktop& desktop)
     for (const LinkedPage& p : heavyPages) {
         const QString page = QString::fromLatin1(p.page);
         clickControl(desktop, QString::fromLatin1(p.guide), QString::fromLatin1(p.link));
-        benchmark::DoNotOptimize(desktop.widget(page)->grab());
+        benchmark::DoNotOptimize(formWidget(desktop, page)->grab());
         clickControl(desktop, page, QStringLiteral("Command1"));
     }
 }

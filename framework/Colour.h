@@ -33,6 +33,15 @@ inline QColor textBoxGround()
 {
     return Qt::white;
 }
+// Selected text: white on navy.
+inline QColor selectionGround()
+{
+    return QColor(0x00, 0x00, 0x80);
+}
+inline QColor selectedText()
+{
+    return Qt::white;
+}
 
 // The palette buttons are drawn with. Always the same object: the style caches
 // its drawings under the palette's identity, so a palette made afresh for each

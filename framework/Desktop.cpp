@@ -1,18 +1,14 @@
 #include "framework/Desktop.h"
 
-#include "framework/FormWidget.h"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <algorithm>
 
-Desktop::Desktop() : m_end([] { QCoreApplication::exit(0); }) {}
-
-Desktop::~Desktop()
+Desktop::Desktop(WindowViewFactory makeView) : m_end([] { QCoreApplication::exit(0); }), m_makeView(std::move(makeView))
 {
-    for (auto& [name, widget] : m_widgets)
-        delete widget;
 }
+
+Desktop::~Desktop() = default;
 
 void Desktop::on(const QString& window, const QString& control, EventKind kind, Handler handler)
 {
@@ -46,13 +42,13 @@ bool Desktop::exists(const QString& window) const
 
 bool Desktop::isShown(const QString& window) const
 {
-    return m_widgets.count(window) != 0;
+    return m_views.count(window) != 0;
 }
 
-FormWidget* Desktop::widget(const QString& window) const
+WindowView* Desktop::view(const QString& window) const
 {
-    const auto it = m_widgets.find(window);
-    return it == m_widgets.end() ? nullptr : it->second;
+    const auto it = m_views.find(window);
+    return it == m_views.end() ? nullptr : it->second.get();
 }
 
 Window& Desktop::ensure(const QString& window)
@@ -70,18 +66,15 @@ void Desktop::show(const QString& window)
         return;
     }
     ensure(window);
-    FormWidget* w = widget(window);
-    const bool fresh = (w == nullptr);
+    WindowView* v = view(window);
+    const bool fresh = (v == nullptr);
     if (fresh) {
         const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](auto& p) { return p->name() == window; });
-        w = new FormWidget(*this, *it);
-        m_widgets[window] = w;
+        v = (m_views[window] = m_makeView(*this, *it)).get();
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    v->present();
     if (fresh)
-        w->surface()->focusFirst();
+        v->focusFirst();
 }
 
 void Desktop::close(QString window)
@@ -91,12 +84,10 @@ void Desktop::close(QString window)
         return;
     (*it)->onTextChanged = nullptr;
     m_loaded.erase(it);
-    if (FormWidget* w = widget(window)) {
-        m_widgets.erase(window);
-        // Deleted once control returns to the event loop: the handler that
-        // closed it may still be running inside one of its widgets.
-        w->hide();
-        w->deleteLater();
+    if (const auto shown = m_views.find(window); shown != m_views.end()) {
+        WindowView* v = shown->second.release(); // from here on it frees itself
+        m_views.erase(shown);
+        v->dismiss();
     }
 }
 

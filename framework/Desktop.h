@@ -5,6 +5,7 @@
 #include "framework/LayoutCatalogue.h"
 #include "framework/PictureBook.h"
 #include "framework/Window.h"
+#include "framework/WindowView.h"
 
 #include <QStringList>
 #include <functional>
@@ -12,14 +13,13 @@
 #include <memory>
 #include <vector>
 
-class FormWidget;
-
 // The program's set of windows: at most one of each, created on first use
 // (shown, written to or printed) and destroyed when closed, plus the handlers
-// bound to their controls. Every subsystem acts on windows through it.
+// bound to their controls. Every subsystem acts on windows through it. What
+// a shown window looks like is left to the views that `makeView` makes.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(WindowViewFactory makeView);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -46,7 +46,7 @@ public:
     bool exists(const QString& window) const;
     bool isShown(const QString& window) const;
     Window* find(const QString& window) const;
-    FormWidget* widget(const QString& window) const; // null unless shown
+    WindowView* view(const QString& window) const; // null unless shown
 
     // The loaded-window list, in creation order.
     int loadedCount() const { return int(m_loaded.size()); }
@@ -72,6 +72,7 @@ private:
     FontBook m_fonts;
     std::map<QString, std::vector<Binding>> m_handlers; // by window
     std::vector<std::shared_ptr<Window>> m_loaded;
-    std::map<QString, FormWidget*> m_widgets;
     std::function<void()> m_end;
+    WindowViewFactory m_makeView;
+    std::map<QString, std::unique_ptr<WindowView>> m_views; // last, so destroyed first: views use the books above
 };

@@ -16,7 +16,7 @@ public:
     virtual int ascent() const = 0;
     // Draws one line of text with its cell's top-left corner at `topLeft`.
     virtual void draw(QPainter& painter, QPoint topLeft, QStringView text, const QColor& colour) const = 0;
-    // The nearest Qt font, for the platform's own widgets (menus, typed text).
+    // The nearest Qt font, for the platform's own widgets (menus).
     virtual QFont qfont() const = 0;
 };
 

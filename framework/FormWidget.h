@@ -4,7 +4,9 @@
 #include "framework/Window.h"
 #include "framework/WindowGeometry.h"
 #include "framework/WindowRenderer.h"
+#include "framework/WindowView.h"
 
+#include <QBasicTimer>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,6 +34,10 @@ private:
 
 // A one-line text box. Every key press is reported with its character code
 // before the key is typed; Enter types nothing.
+// QLineEdit keeps the text, the caret, the selection and the editing keys;
+// the box draws itself, its text in the window's own face by the window's own
+// text drawing, so that typed text looks like every other text of the window
+// and of its print copy. Mouse positions are read back with the same face.
 class TextBoxWidget : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,9 +49,30 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    bool m_sunkenBorder;
+    QRect inside() const;
+    QPoint textAt() const; // top-left corner of the whole text, scrolled
+    int caretX(int position) const;
+    int positionAt(int x) const; // the character boundary nearest to x
+    void followCaret();          // scrolls a text wider than the box so that the caret shows
+    void showCaretAfresh();      // after a move or an edit the caret shows at once, then blinks
+
+    const ControlSpec& m_spec;
+    const Face& m_face;
+    QColor m_ground;
+    QColor m_ink;
+    int m_scroll = 0; // pixels of a wide text hidden left of the box
+    int m_dragAnchor = -1;
+    bool m_caretOn = true;
+    QBasicTimer m_blink;
 };
 
 // The inner area of a shown window: draws the window's contents, hosts the
@@ -82,7 +109,7 @@ private:
 
 // A top-level window shown on screen: frame and title bar without control box,
 // the menu bar if the layout has menus, and the inner area at its stored place and size.
-class FormWidget : public QMainWindow {
+class FormWidget : public QMainWindow, public WindowView {
     Q_OBJECT
 public:
     FormWidget(Desktop& desktop, std::shared_ptr<Window> window);
@@ -90,6 +117,10 @@ public:
     const Window& window() const { return *m_window; }
     FormSurface* surface() const { return m_surface; }
     void placeAtStoredGeometry();
+
+    void present() override;
+    void focusFirst() override;
+    void dismiss() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,3 +135,8 @@ private:
     std::shared_ptr<Window> m_window;
     FormSurface* m_surface;
 };
+
+// The views that show a desktop's windows on screen, one FormWidget each.
+WindowViewFactory formWidgets();
+// The widget of a shown window; null unless the window is shown.
+FormWidget* formWidget(const Desktop& desktop, const QString& window);

@@ -184,16 +184,23 @@ void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const
 {
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.fillRect(rect, c.backColor.value_or(colour::textBoxGround()));
-    QRect inside = rect;
-    if (c.border) {
+    if (c.border)
         paintSunkenBorder(painter, rect);
-        inside = rect.adjusted(sunkenBorderWidth, sunkenBorderWidth, -sunkenBorderWidth, -sunkenBorderWidth);
-    }
     const Face& face = m_fonts.face(c.font, m_target);
-    const int width = face.width(text);
-    const int x = c.centred ? inside.left() + (inside.width() - width) / 2 : inside.left() + 1;
-    const int y = inside.top() + (inside.height() - face.height()) / 2;
-    face.draw(painter, QPoint(x, y), text, c.foreColor.value_or(colour::windowText()));
+    const QPoint at = textBoxTextAt(c, textBoxInside(c, rect), face, face.width(text));
+    face.draw(painter, at, text, c.foreColor.value_or(colour::windowText()));
+}
+
+QRect WindowRenderer::textBoxInside(const ControlSpec& box, const QRect& rect)
+{
+    const int border = box.border ? sunkenBorderWidth : 0;
+    return rect.adjusted(border, border, -border, -border);
+}
+
+QPoint WindowRenderer::textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth)
+{
+    const int x = box.centred ? inside.left() + (inside.width() - textWidth) / 2 : inside.left() + 1;
+    return QPoint(x, inside.top() + (inside.height() - face.height()) / 2);
 }
 
 void WindowRenderer::paintButton(QPainter& painter, const ControlSpec& c, const QRect& rect, bool pressed,

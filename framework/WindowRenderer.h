@@ -34,6 +34,12 @@ public:
     };
     LabelText layOutLabel(const WindowGeometry& geometry, int index, const QString& text) const;
 
+    // Where a text box shows its text: the area inside its border, and the
+    // top-left corner of a text of that width within it. The screen's live
+    // boxes place their text by the same rule.
+    static QRect textBoxInside(const ControlSpec& box, const QRect& rect);
+    static QPoint textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth);
+
     // The single sunken border of text boxes and picture boxes, drawn inside the rectangle.
     static constexpr int sunkenBorderWidth = 2;
     static void paintSunkenBorder(QPainter& painter, const QRect& rect);

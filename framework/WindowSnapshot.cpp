@@ -8,7 +8,7 @@
 QImage windowSnapshot(Desktop& desktop, const QString& window)
 {
     desktop.show(window);
-    FormWidget* widget = desktop.widget(window);
+    FormWidget* widget = formWidget(desktop, window);
     if (!widget)
         return {};
     QApplication::processEvents();

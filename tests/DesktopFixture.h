@@ -47,7 +47,7 @@ protected:
 
     FormSurface* surface(const QString& window) const
     {
-        FormWidget* w = desktop.widget(window);
+        FormWidget* w = formWidget(desktop, window);
         return w ? w->surface() : nullptr;
     }
     QWidget* control(const QString& window, const QString& name, int index = -1) const
@@ -58,7 +58,7 @@ protected:
     // The control that has the focus within a window (whether or not the window is active).
     QWidget* focused(const QString& window) const
     {
-        FormWidget* w = desktop.widget(window);
+        FormWidget* w = formWidget(desktop, window);
         return w ? w->focusWidget() : nullptr;
     }
     void open(const QString& window)
@@ -138,6 +138,6 @@ protected:
         settle();
     }
 
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     int ended = 0;
 };

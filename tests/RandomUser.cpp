@@ -161,7 +161,7 @@ void RandomUser::answerModalBox()
 
 void RandomUser::chooseMenuItem(Desktop& desktop)
 {
-    FormWidget* main = desktop.widget(mainWindow);
+    FormWidget* main = formWidget(desktop, mainWindow);
     if (!main)
         return;
     QList<QAction*> items;
@@ -250,7 +250,7 @@ void RandomUser::typeSomething(Desktop& desktop)
         typed += key->text ? QString(QChar(key->text)) : QKeySequence(key->key).toString();
         typed += u' ';
         m_lastAction = QStringLiteral("types %1in %2").arg(typed, name);
-        FormWidget* window = desktop.widget(name);
+        FormWidget* window = formWidget(desktop, name);
         if (!window)
             return; // a key closed it (Enter on a "Fermer" that has the focus)
         noteKeyPress(*window, key->key);
@@ -277,7 +277,7 @@ void RandomUser::resizeSomething(Desktop& desktop)
 void RandomUser::quit(Desktop& desktop, bool confirm)
 {
     const auto clickButton = [this, &desktop](const QString& name, const QString& button) {
-        FormWidget* window = desktop.widget(name);
+        FormWidget* window = formWidget(desktop, name);
         if (!window)
             return;
         const WindowGeometry geometry(window->window().spec());
@@ -334,7 +334,7 @@ QStringList RandomUser::shownWindows(const Desktop& desktop) const
 FormWidget* RandomUser::anyShownWindow(Desktop& desktop)
 {
     const QStringList shown = shownWindows(desktop);
-    return shown.isEmpty() ? nullptr : desktop.widget(shown.at(below(int(shown.size()))));
+    return shown.isEmpty() ? nullptr : formWidget(desktop, shown.at(below(int(shown.size()))));
 }
 
 // Most often the window in front, the one shown last; now and then any other.
@@ -345,8 +345,8 @@ FormWidget* RandomUser::windowToUse(Desktop& desktop)
         return nullptr;
     auto* front = qobject_cast<FormWidget*>(QApplication::activeWindow());
     if (!front || !shown.contains(front->window().name()))
-        front = desktop.widget(shown.last());
-    return chance(75) ? front : desktop.widget(shown.at(below(int(shown.size()))));
+        front = formWidget(desktop, shown.last());
+    return chance(75) ? front : formWidget(desktop, shown.at(below(int(shown.size()))));
 }
 
 void RandomUser::checkClosings(const Desktop& desktop)
@@ -419,7 +419,7 @@ void RandomUser::checkWindowRules(Desktop& desktop)
     EXPECT_EQ(onScreen.join(' '), shown.join(' ')) << "the windows on screen" << qPrintable(after);
 
     for (const QString& name : shownWindows(desktop)) {
-        const FormWidget* window = desktop.widget(name);
+        const FormWidget* window = formWidget(desktop, name);
         const QRect stored = twips::toPixels(window->window().spec().inner);
         const QPoint place = window->surface()->mapToGlobal(QPoint(0, 0));
         EXPECT_EQ(place, stored.topLeft()) << qPrintable(name) << " left its stored place" << qPrintable(after);
@@ -434,7 +434,7 @@ void RandomUser::checkWindowRules(Desktop& desktop)
 void RandomUser::checkStoredTexts(Desktop& desktop, const QString& name)
 {
     const Window* window = desktop.find(name);
-    const FormWidget* widget = desktop.widget(name);
+    const FormWidget* widget = formWidget(desktop, name);
     const Window stored(desktop.layouts().layout(name));
     QStringList differing;
     for (const ControlSpec& control : stored.spec().controls) {

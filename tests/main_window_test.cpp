@@ -20,7 +20,7 @@ protected:
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsExactly)
 {
-    QMenuBar* bar = desktop.widget(QStringLiteral("Form1"))->menuBar();
+    QMenuBar* bar = formWidget(desktop, QStringLiteral("Form1"))->menuBar();
     QStringList seen;
     for (QAction* menu : bar->actions()) {
         seen << menu->text();

@@ -34,13 +34,13 @@ protected:
     }
     void click(const QString& window, const char* button)
     {
-        FormWidget* w = desktop.widget(window);
+        FormWidget* w = formWidget(desktop, window);
         ASSERT_NE(w, nullptr) << window.toStdString();
         QTest::mouseClick(w->surface()->controlWidget(key(button)), Qt::LeftButton);
         settle();
     }
 
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     std::shared_ptr<CountingNotice> notice = std::make_shared<CountingNotice>();
 };
 
@@ -50,7 +50,7 @@ TEST_F(PrintConfirmationTest, EachDialogOpensWithItsFirstFocus)
         {"Form19", "Command1"}, {"Form7", "Command1"}, {"Form38", "Command2"}, {"Form66", "Command1"}};
     for (const auto& [dialog, first] : dialogs) {
         desktop.show(QString::fromLatin1(dialog));
-        FormWidget* w = desktop.widget(QString::fromLatin1(dialog));
+        FormWidget* w = formWidget(desktop, QString::fromLatin1(dialog));
         EXPECT_EQ(w->focusWidget(), w->surface()->controlWidget(key(first))) << dialog;
     }
 }

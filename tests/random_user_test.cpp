@@ -3,6 +3,7 @@
 
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 #include "printing/PrintCopies.h"
 
 #include <QApplication>
@@ -93,7 +94,7 @@ private:
 // copies, which are printed and never shown.
 QStringList windowsToOpen()
 {
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     installProgram(desktop);
     QStringList windows = desktop.layouts().windows();
     for (const PrintCopySpec& copy : printCopies())
@@ -129,7 +130,7 @@ TEST(RandomUserTest, KeepsTheWindowRulesWhateverTheUserDoes)
     });
     int starts = 0;
     while (user.actionsDone() <= actions && !HasFailure()) {
-        Desktop desktop; // the program started afresh, as after a quit
+        Desktop desktop{formWidgets()}; // the program started afresh, as after a quit
         installProgram(desktop);
         ++starts;
         const int status = user.runProgram(desktop, actions);

@@ -26,7 +26,7 @@ protected:
     // The inner area as the screen draws it once the window has the given size.
     QImage drawnAt(const QString& window, QSize size)
     {
-        FormWidget* w = desktop.widget(window);
+        FormWidget* w = formWidget(desktop, window);
         w->resize(w->width() - surface(window)->width() + size.width(),
                   w->height() - surface(window)->height() + size.height());
         settle();

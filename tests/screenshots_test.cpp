@@ -1,6 +1,7 @@
 // The screenshots in docs/ show the windows as the program draws them now.
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 #include "framework/WindowSnapshot.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ Difference difference(const QImage& a, const QImage& b)
 
 TEST(Screenshots, EachShowsItsWindowAsDrawnNow)
 {
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     installProgram(desktop);
     desktop.setEndProgram([] {});
     const QDir folder(QStringLiteral(VORDEL_SCREENSHOTS_DIR));

@@ -27,7 +27,7 @@ protected:
     {
         if (!desktop.isShown(window))
             desktop.show(window);
-        return desktop.widget(window)->surface()->controlWidget({name, -1});
+        return formWidget(desktop, window)->surface()->controlWidget({name, -1});
     }
     QLineEdit* box(const QString& window, const QString& name)
     {
@@ -71,7 +71,7 @@ protected:
     }
 
     QString decimalSeparator = QStringLiteral(".");
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     QStringList changes;
 };
 
@@ -123,7 +123,7 @@ TEST_F(SheetWindowTest, EnterTypesNothingKeepsTheFocusAndGivesTheSameTextsTwice)
     EXPECT_EQ(resultCells(slab), once);
     EXPECT_EQ(text(slab, "txtsurf"), "20");
     EXPECT_FALSE(changes.filter(QStringLiteral("txtsurf")).size()) << changes.join(u'|').toStdString();
-    EXPECT_EQ(desktop.widget(slab)->focusWidget(), control(slab, "txtsurf"));
+    EXPECT_EQ(formWidget(desktop, slab)->focusWidget(), control(slab, "txtsurf"));
 }
 
 TEST_F(SheetWindowTest, TypingAndLeavingABoxComputesNothing)
@@ -205,7 +205,7 @@ TEST_F(SheetWindowTest, SheetsOpenEmptyWithTheFocusInTheFirstDimensionBox)
         {"Form18", "txtsurf"}, {"Form37", "txtsurf"}, {"Form17", "txtlong"}, {"Form64", "txtlong"}};
     for (const auto& [window, first] : firstBoxes) {
         desktop.show(QString::fromLatin1(window));
-        EXPECT_EQ(desktop.widget(window)->focusWidget(), control(window, first)) << window;
+        EXPECT_EQ(formWidget(desktop, window)->focusWidget(), control(window, first)) << window;
         for (const QString& cell : resultCells(window))
             EXPECT_TRUE(cell.endsWith(QStringLiteral(" 00.00"))) << cell.toStdString();
     }
@@ -310,11 +310,11 @@ TEST_F(FrenchSheetWindowTest, CellsShowADecimalCommaWhileBoxesReadAPoint)
 void checkFrenchSystemSettings()
 {
     EXPECT_EQ(systemDecimalSeparator(), ",");
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     bindSheets(desktop);
     desktop.show(QStringLiteral("Form37"));
     auto* surface = qobject_cast<QLineEdit*>(
-        desktop.widget(QStringLiteral("Form37"))->surface()->controlWidget({QStringLiteral("txtsurf"), -1}));
+        formWidget(desktop, QStringLiteral("Form37"))->surface()->controlWidget({QStringLiteral("txtsurf"), -1}));
     QTest::keyClicks(surface, QStringLiteral("20"));
     QTest::keyClick(surface, Qt::Key_Return);
     EXPECT_EQ(desktop.text(QStringLiteral("Form37"), {QStringLiteral("Label3"), -1}), "7,70");

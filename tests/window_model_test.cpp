@@ -143,18 +143,18 @@ TEST_F(WindowModelTest, AHandlerMayCloseItsOwnWindowAndRunOn)
 TEST_F(WindowModelTest, TheDesktopsOwnCloseRequestLeavesTheWindowOpen)
 {
     desktop.show(QStringLiteral("FormT"));
-    EXPECT_FALSE(desktop.widget(QStringLiteral("FormT"))->close()) << "as Alt+F4 would ask";
+    EXPECT_FALSE(formWidget(desktop, QStringLiteral("FormT"))->close()) << "as Alt+F4 would ask";
     settle();
     EXPECT_TRUE(desktop.isShown(QStringLiteral("FormT")));
-    EXPECT_TRUE(desktop.widget(QStringLiteral("FormT"))->isVisible());
+    EXPECT_TRUE(formWidget(desktop, QStringLiteral("FormT"))->isVisible());
 }
 
 TEST_F(WindowModelTest, InnerAreaHasItsStoredSize)
 {
     desktop.show(QStringLiteral("FormT"));
     EXPECT_EQ(surface(QStringLiteral("FormT"))->size(), QSize(200, 200));
-    EXPECT_EQ(desktop.widget(QStringLiteral("FormT"))->windowTitle(), QStringLiteral("Essai"));
-    const Qt::WindowFlags flags = desktop.widget(QStringLiteral("FormT"))->windowFlags();
+    EXPECT_EQ(formWidget(desktop, QStringLiteral("FormT"))->windowTitle(), QStringLiteral("Essai"));
+    const Qt::WindowFlags flags = formWidget(desktop, QStringLiteral("FormT"))->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowSystemMenuHint);
 }

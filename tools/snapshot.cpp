@@ -2,6 +2,7 @@
 // inch, offscreen: snapshot [--out DIR] Form1 [Form2 ...] (or --all).
 #include "app/Program.h"
 #include "framework/Desktop.h"
+#include "framework/FormWidget.h"
 #include "framework/WindowSnapshot.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     installProgram(desktop);
 
     QStringList args = app.arguments().mid(1);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,9 @@ XvfbServer::XvfbServer()
     }
     m_pid = fork();
     if (m_pid == 0) {
+        // Gone with its parent however that ends (a sanitizer halting it, say):
+        // left running, it would hold the output ctest waits on.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(pipeEnds[0]);
         const std::string fd = std::to_string(pipeEnds[1]);
         // -displayfd: Xvfb takes the first free display and writes its number there once it accepts clients.

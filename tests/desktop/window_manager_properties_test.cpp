@@ -1,4 +1,5 @@
 #include "QStringPrinting.h"
+#include "XProperties.h"
 #include "app/Program.h"
 #include "framework/Desktop.h"
 #include "framework/FormWidget.h"
@@ -24,21 +25,6 @@ const QStringList hammerWindows{"Form1", "Form2", "Form3", "Form4", "Form5", "Fo
 const QStringList notMaximisable{"Form1", "Form2", "Form3", "Form4", "Form5"};
 const QStringList withoutFrame{"Form10", "Form43", "Form44"}; // the print copies
 
-// One property of a window as the X server holds it.
-struct Property {
-    xcb_atom_t type = XCB_ATOM_NONE;
-    int format = 0;
-    QByteArray bytes;
-
-    bool exists() const { return type != XCB_ATOM_NONE; }
-    std::vector<uint32_t> cardinals() const
-    {
-        std::vector<uint32_t> values(size_t(bytes.size()) / sizeof(uint32_t));
-        std::memcpy(values.data(), bytes.constData(), values.size() * sizeof(uint32_t));
-        return values;
-    }
-};
-
 class WindowManagerPropertiesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,32 +49,11 @@ protected:
     {
         desktop.show(window);
         QApplication::processEvents();
-        FormWidget* widget = desktop.widget(window);
+        FormWidget* widget = formWidget(desktop, window);
         return widget ? xcb_window_t(widget->winId()) : xcb_window_t(XCB_WINDOW_NONE);
     }
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, false, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }
-    Property property(xcb_window_t window, xcb_atom_t name) const
-    {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, false, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1u << 20),
-            nullptr);
-        Property p;
-        if (reply) {
-            p.type = reply->type;
-            p.format = reply->format;
-            p.bytes = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                                 xcb_get_property_value_length(reply));
-            std::free(reply);
-        }
-        return p;
-    }
+    xcb_atom_t atom(const char* name) const { return internAtom(m_connection, name); }
+    Property property(xcb_window_t window, xcb_atom_t name) const { return readProperty(m_connection, window, name); }
     QString text(const Property& p) const
     {
         if (p.type == atom("UTF8_STRING"))
@@ -98,7 +63,7 @@ protected:
         return QStringLiteral("<property of another type>");
     }
 
-    Desktop desktop;
+    Desktop desktop{formWidgets()};
     xcb_connection_t* m_connection = nullptr;
 };
 
