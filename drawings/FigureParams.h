@@ -25,7 +25,6 @@ struct Sides {
 // count to what a page draws; a layout beyond them fails to load.
 class FigureParams : public LayoutFields {
 public:
-    static constexpr WholeRange pageTwips{-100'000, 100'000}; // about 1.7 m either way
     static constexpr WholeRange strokeCount{0, 1'000};
     static constexpr double largestPoints = 100;
 

@@ -39,6 +39,11 @@ struct WholeRange {
     int most = std::numeric_limits<int>::max();
 };
 
+// Every place and size a layout holds, in twips: what a page can hold (about
+// 1.7 m either way), far inside an int, so that sums such as a rectangle's
+// right edge or the i-th stroke of a hatch cannot overflow.
+constexpr WholeRange pageTwips{-100'000, 100'000};
+
 // Reads the typed values of one JSON object of a layout (a window, a control,
 // a figure). A value that is missing where required, or not of its form,
 // fails with a LayoutError that says where it lies and which key it is, so

@@ -56,10 +56,10 @@ QSet<QString> allowedKeys(ControlKind kind)
 
 ControlSpec control(const QJsonObject& o, const QString& window)
 {
-    QString name = LayoutFields(o, where(window)).text("name");
+    QString name = LayoutFields(o, where(window), pageTwips).text("name");
     if (o.contains(QLatin1String("index")))
-        name += QStringLiteral("(%1)").arg(LayoutFields(o, where(window, name)).number("index"));
-    const LayoutFields fields(o, where(window, name));
+        name += QStringLiteral("(%1)").arg(LayoutFields(o, where(window, name), pageTwips).number("index"));
+    const LayoutFields fields(o, where(window, name), pageTwips);
     ControlSpec c;
     c.kind = kindOf(fields);
     fields.allowOnly(allowedKeys(c.kind));
@@ -165,8 +165,8 @@ WindowSpec LayoutLoader::load(const QByteArray& json, const QString& sourceName)
 WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) const
 {
     WindowSpec w;
-    w.name = LayoutFields(o, where(sourceName)).text("name");
-    const LayoutFields fields(o, where(w.name));
+    w.name = LayoutFields(o, where(sourceName), pageTwips).text("name");
+    const LayoutFields fields(o, where(w.name), pageTwips);
     fields.allowOnly(
         {"name", "caption", "inner", "backColor", "frame", "maximisable", "icon", "picture", "controls", "comment"});
     w.caption = fields.text("caption", {});

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"a whole number beyond an int", window(R"({"kind": "textbox", "name": "Text1", "rect": [0,0,1,1],
                                                               "tab": 3000000000})"),
                   "Text1"},
+        // A rectangle's right edge is left + width: both stay within a page.
+        BadLayout{"a control reaching past the end of the int range",
+                  window(R"({"kind": "label", "name": "L4", "rect": [2147483000, 0, 2000, 255]})"),
+                  "control L4: \"rect\" must be a whole number from -100000 to 100000"},
+        BadLayout{"a window far beyond any screen",
+                  R"({"name": "FormT", "inner": [0, 0, 150000, 1500], "controls": []})",
+                  "\"inner\" must be a whole number from -100000 to 100000"},
         BadLayout{"unknown figure", window(R"({"kind": "figure", "figure": "dragon", "name": "x"})"), "dragon"},
         // Figures compute with their numbers: each is bounded where it is read.
         BadLayout{"a hatch whose steps leave the int range",
