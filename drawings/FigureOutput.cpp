@@ -1,7 +1,7 @@
 #include "drawings/FigureOutput.h"
 
-#include "framework/LayoutLoader.h"
 #include "drawings/FigureParams.h"
+#include "framework/LayoutLoader.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // paver pattern down to the terrace.
 #include "DesktopFixture.h"
 
+#include "drawings/TextureMakers.h"
+#include "drawings/TexturePictures.h"
 #include "framework/LayoutLoader.h"
 #include "framework/Twips.h"
 #include "framework/WindowGeometry.h"
 #include "framework/WindowRenderer.h"
-#include "drawings/TextureMakers.h"
-#include "drawings/TexturePictures.h"
 
 #include <algorithm>
 #include <cstdlib>
