@@ -9,7 +9,7 @@ namespace {
 
 QString nameOf(const QJsonObject& figure)
 {
-    const QString name = figure.value(QLatin1String("name")).toString();
+    QString name = figure.value(QLatin1String("name")).toString();
     if (name.isEmpty())
         FigureParams::fail(QStringLiteral("missing \"name\""));
     return name;
@@ -66,7 +66,7 @@ std::vector<ControlSpec> textureBoxesFigure(const QJsonObject& figure)
     const bool sized = params.has("size");
     const auto size = params.numbers("size", 2, {0, 0});
     FigureOutput out(figure);
-    for (const QJsonValue& v : params.list("boxes")) {
+    for (const QJsonValue v : params.list("boxes")) {
         const auto n = FigureParams::numbersOf(v, 3, 5, QStringLiteral("a box"));
         if (n.size() == 4 || (n.size() == 3 && !sized))
             FigureParams::fail(

@@ -3,6 +3,7 @@
 #include "framework/Colour.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,7 @@ void FigureParams::fail(const QString& what)
 
 QJsonValue FigureParams::required(const char* key) const
 {
-    const QJsonValue v = m_o.value(QLatin1String(key));
+    QJsonValue v = m_o.value(QLatin1String(key));
     if (v.isUndefined())
         fail(QStringLiteral("missing %1").arg(quoted(key)));
     return v;
@@ -119,7 +120,7 @@ std::vector<int> FigureParams::numbersOf(const QJsonValue& v, int minCount, int 
                  ? QStringLiteral("%1 must be %2 whole numbers").arg(what).arg(minCount)
                  : QStringLiteral("%1 must be %2 to %3 whole numbers").arg(what).arg(minCount).arg(maxCount));
     std::vector<int> out;
-    for (const QJsonValue& n : a)
+    for (const QJsonValue n : a)
         out.push_back(requireWholeNumber(n, what));
     return out;
 }
@@ -137,7 +138,7 @@ std::vector<int> FigureParams::numbers(const char* key, int count) const
 
 std::vector<int> FigureParams::numbers(const char* key, int count, std::vector<int> fallback) const
 {
-    return has(key) ? numbers(key, count) : fallback;
+    return has(key) ? numbers(key, count) : std::move(fallback);
 }
 
 QPoint FigureParams::point(const char* key) const

@@ -67,7 +67,7 @@ std::vector<int> numbers(const QJsonObject& o, const char* key, int count, const
     if (!v.isArray() || v.toArray().size() != count)
         ctx.fail(QStringLiteral("\"%1\" must be %2 whole numbers").arg(QLatin1String(key)).arg(count));
     std::vector<int> out;
-    for (const QJsonValue& n : v.toArray())
+    for (const QJsonValue n : v.toArray())
         out.push_back(integer(n, QStringLiteral("\"%1\"").arg(QLatin1String(key)), ctx));
     return out;
 }
@@ -163,7 +163,7 @@ ControlSpec control(const QJsonObject& o, Context ctx)
         const QJsonValue items = o.value(QLatin1String("items"));
         if (!items.isArray())
             ctx.fail(QStringLiteral("a menu needs \"items\""));
-        for (const QJsonValue& v : items.toArray()) {
+        for (const QJsonValue v : items.toArray()) {
             const QJsonObject item = v.toObject();
             checkKeys(item, {QStringLiteral("name"), QStringLiteral("caption")}, ctx);
             c.items.push_back({string(item, "name", ctx, true), string(item, "caption", ctx, true)});
@@ -303,7 +303,7 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
         seen.insert(key);
         w.controls.push_back(std::move(c));
     };
-    for (const QJsonValue& v : controls.toArray()) {
+    for (const QJsonValue v : controls.toArray()) {
         if (!v.isObject())
             ctx.fail(QStringLiteral("every control must be an object"));
         const QJsonObject c = v.toObject();

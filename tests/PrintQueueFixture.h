@@ -49,7 +49,7 @@ protected:
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             for (const QString& name : pdfsIn(folder) - before) {
-                const QString path = QDir(folder).filePath(name);
+                QString path = QDir(folder).filePath(name);
                 if (name.contains(fragment) && isCompletePdf(path)) {
                     printed << path;
                     return path;
