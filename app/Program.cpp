@@ -2,8 +2,8 @@
 
 #include "app/Shell.h"
 #include "app/StoredHousePicture.h"
-#include "framework/Desktop.h"
 #include "drawings/Drawings.h"
+#include "framework/Desktop.h"
 #include "guides/Guides.h"
 #include "printing/Printing.h"
 #include "sheets/Sheets.h"

@@ -28,6 +28,7 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& display)
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -94,7 +95,8 @@ private:
         const Size s = size(window);
         for (;;) {
             auto* row = xcb_get_image_reply(
-                m_x, xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, s.height / 2, s.width, 1, ~0u), nullptr);
+                m_x, xcb_get_image(m_x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, int16_t(s.height / 2), s.width, 1, ~0u),
+                nullptr);
             if (!row)
                 return;
             const uint8_t* data = xcb_get_image_data(row);

@@ -1,8 +1,8 @@
 // How long each texture picture takes to be made and drawn the first time, in
 // the largest box the pages give it (the paver pattern of Form61, the gravel
 // field of Form33, ...): the part of a page's first paint that the textures take.
-#include "framework/Twips.h"
 #include "drawings/TexturePictures.h"
+#include "framework/Twips.h"
 
 #include <benchmark/benchmark.h>
 

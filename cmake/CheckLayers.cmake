@@ -2,7 +2,7 @@
 #   cmake -DSOURCE_DIR=<checkout> -P cmake/CheckLayers.cmake
 # Each layer may include its own headers and those of the layers listed for
 # it, which lie below it; nothing may include a layer above its own.
-cmake_minimum_required(VERSION 3.16)
+cmake_minimum_required(VERSION 3.25)
 
 
 # layer: the layers it may include besides itself

@@ -66,7 +66,7 @@ std::vector<ControlSpec> textureBoxesFigure(const QJsonObject& figure)
     const bool sized = params.has("size");
     const auto size = params.numbers("size", 2, {0, 0});
     FigureOutput out(figure);
-    for (const QJsonValue& v : params.list("boxes")) {
+    for (const QJsonValue v : params.list("boxes")) {
         const auto n = params.numbersOf(v, 3, 5, QStringLiteral("a box"));
         if (n.size() == 4 || (n.size() == 3 && !sized))
             params.fail(

@@ -1,9 +1,9 @@
 #include "drawings/Drawings.h"
 
-#include "framework/Desktop.h"
 #include "drawings/Figures.h"
 #include "drawings/PageHandlers.h"
 #include "drawings/TexturePictures.h"
+#include "framework/Desktop.h"
 
 void bindDrawings(Desktop& desktop)
 {

@@ -51,7 +51,12 @@ QImage lawnBitmap()
     Scatter scatter(307);
     int row = 0;
     for (int ground = 10; ground < 307; ground += 14, ++row)
-        for (int x = (row % 2) ? 16 : 6; x < 231 + 6; x += 20)
-            drawSmallTuft(p, x + scatter.below(5) - 2, ground + scatter.below(3) - 1, 7 + scatter.below(3));
+        for (int x = (row % 2) ? 16 : 6; x < 231 + 6; x += 20) {
+            // Drawn one by one, the last argument first: in an argument list
+            // the order is the compiler's, and the picture would change with it.
+            const int height = 7 + scatter.below(3);
+            const int y = ground + scatter.below(3) - 1;
+            drawSmallTuft(p, x + scatter.below(5) - 2, y, height);
+        }
     return image;
 }

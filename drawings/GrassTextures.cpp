@@ -42,9 +42,12 @@ void addTuft(std::vector<QLine>& strokes, const Tuft& t, Scatter& scatter)
 void addGroundStrokes(std::vector<QLine>& strokes, int count, QRectF band, double length, Scatter& scatter)
 {
     for (int i = 0; i < count; ++i) {
-        const QPointF a(scatter.between(band.left(), band.right() - length),
-                        scatter.between(band.top(), band.bottom()));
-        strokes.push_back(stroke(a, a + QPointF(length * scatter.between(0.6, 1.0), scatter.between(-8, 8))));
+        // Drawn one by one, y before x: in an argument list the order is the
+        // compiler's, and the picture would change with it.
+        const double y = scatter.between(band.top(), band.bottom());
+        const QPointF a(scatter.between(band.left(), band.right() - length), y);
+        const double rise = scatter.between(-8, 8);
+        strokes.push_back(stroke(a, a + QPointF(length * scatter.between(0.6, 1.0), rise)));
     }
 }
 

@@ -22,7 +22,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
     FigureOutput out(figure);
     out.line(left, faceY, right, faceY, look);
     int uppermost = faceY;
-    for (const QJsonValue& v : params.list("outer")) {
+    for (const QJsonValue v : params.list("outer")) {
         const auto o = params.numbersOf(v, 1, 3, QStringLiteral("an outer line"));
         const int y = o[0];
         const int from = o.size() > 1 ? o[1] : left;
@@ -34,7 +34,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
     out.line(door[0], uppermost, door[0], faceY, look);
     out.line(door[1], uppermost, door[1], faceY, look);
     // A stroke that would reach past the wall's left end stops there, shorter.
-    for (const QJsonValue& v : params.list("hatch")) {
+    for (const QJsonValue v : params.list("hatch")) {
         const auto run = params.numbersOf(v, 2, 2, QStringLiteral("a hatch run"));
         for (int x = run[0]; x <= run[1]; x += hatchStep) {
             const int reach = std::min(hatchReach, x - left);
@@ -42,7 +42,7 @@ std::vector<ControlSpec> houseWallFigure(const QJsonObject& figure)
         }
     }
     const QJsonArray breaks = params.list("breaks");
-    for (const QJsonValue& v : breaks) {
+    for (const QJsonValue v : breaks) {
         const auto b = params.numbersOf(v, 3, 3, QStringLiteral("a break line"));
         out.line(b[0], b[1], b[0], b[2], lineLook::dashDot());
     }

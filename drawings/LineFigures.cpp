@@ -16,7 +16,7 @@ std::vector<ControlSpec> segmentsFigure(const QJsonObject& figure, const LineLoo
     const FigureParams params(figure, {"segments", "color", "width", "style"});
     const LineLook look = defaultLook.overriddenBy(params);
     FigureOutput out(figure);
-    for (const QJsonValue& v : params.list("segments")) {
+    for (const QJsonValue v : params.list("segments")) {
         QJsonArray item = v.toArray();
         QString box;
         if (item.size() == 5 && item.last().isString())
@@ -27,7 +27,7 @@ std::vector<ControlSpec> segmentsFigure(const QJsonObject& figure, const LineLoo
 }
 
 std::vector<ControlSpec> hatchFigure(const QJsonObject& figure, const LineLook& defaultLook,
-                                     std::vector<int> defaultStep)
+                                     const std::vector<int>& defaultStep)
 {
     const FigureParams params(figure, {"from", "to", "step", "count", "color", "width"});
     const LineLook look = defaultLook.overriddenBy(params);

@@ -126,7 +126,7 @@ std::vector<ControlSpec> sectionMarkerFigure(const QJsonObject& figure)
         out.line(QLine(at(a, 0), at(a - 120, 120)), lineLook::plain());
         out.line(QLine(at(a, 0), at(a + 120, 120)), lineLook::plain());
     }
-    for (const QJsonValue& v : params.has("within") ? params.list("within") : QJsonArray()) {
+    for (const QJsonValue v : params.has("within") ? params.list("within") : QJsonArray()) {
         const QJsonObject piece = v.toObject();
         if (!piece.value(QLatin1String("box")).isString())
             params.fail(QStringLiteral("each piece \"within\" needs its \"box\""));

@@ -36,8 +36,10 @@ Texture stones(const StoneField& f)
     for (int i = 0; i < count; ++i) {
         const int row = i / f.columns, column = i % f.columns;
         const double shift = (row % 2) ? 0.5 : 0.0;
-        const QPointF centre((column + 0.5 + shift) * cellW + scatter.between(-0.08, 0.08) * cellW,
-                             (row + 0.5) * cellH + scatter.between(-0.08, 0.08) * cellH);
+        // Drawn one by one, y before x: in an argument list the order is the
+        // compiler's, and the picture would change with it.
+        const double y = (row + 0.5) * cellH + scatter.between(-0.08, 0.08) * cellH;
+        const QPointF centre((column + 0.5 + shift) * cellW + scatter.between(-0.08, 0.08) * cellW, y);
         const double rx = cellW * f.fill * scatter.between(0.85, 1.05),
                      ry = cellH * f.fill * scatter.between(0.85, 1.05);
         if (i == count / 2)

@@ -21,7 +21,7 @@ class TexturePicture {
 public:
     using Maker = std::function<Texture()>;
 
-    static constexpr qsizetype budgetBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype budgetBytes = qsizetype{4} * 1024 * 1024;
 
     explicit TexturePicture(Maker make) : m_make(std::move(make)) {}
 

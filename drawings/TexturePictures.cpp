@@ -1,8 +1,8 @@
 #include "drawings/TexturePictures.h"
 
+#include "drawings/TextureMakers.h"
 #include "framework/Colour.h"
 #include "framework/PictureBook.h"
-#include "drawings/TextureMakers.h"
 
 #include <memory>
 

@@ -61,7 +61,10 @@ std::vector<QPoint> scatterDots(QSize frame, int count, Scatter& scatter)
         return false;
     };
     while (int(dots.size()) < count) {
-        const QPoint p(scatter.below(frame.width()), scatter.below(frame.height()));
+        // Drawn one by one, y before x: in an argument list the order is the
+        // compiler's, and the picture would change with it.
+        const int y = scatter.below(frame.height());
+        const QPoint p(scatter.below(frame.width()), y);
         if (crowded(p))
             continue;
         cellDot[size_t(p.y() / spacing) * size_t(columns) + size_t(p.x() / spacing)] = int(dots.size());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Colour.h" // colour::fromBgr, the makers' colours
 #include "drawings/Texture.h"
+#include "framework/Colour.h" // colour::fromBgr, the makers' colours
 
 #include <QPointF>
 #include <QString>
@@ -19,7 +19,7 @@ public:
     explicit Scatter(std::uint32_t seed) : m_engine(seed) {}
 
     int below(int n) { return n <= 0 ? 0 : int(m_engine() % std::uint32_t(n)); }
-    double unit() { return m_engine() / 4294967296.0; }
+    double unit() { return double(m_engine()) / 4294967296.0; }
     double between(double a, double b) { return a + (b - a) * unit(); }
 
 private:

@@ -49,7 +49,7 @@ int pixelsOf(double points)
 // A scalable face from the system's fonts.
 class ScalableFace : public Face {
 public:
-    explicit ScalableFace(QFont font) : m_font(std::move(font)), m_metrics(m_font) {}
+    explicit ScalableFace(const QFont& font) : m_font(font), m_metrics(m_font) {}
 
     int advance(QChar c) const override { return m_metrics.horizontalAdvance(c); }
     int height() const override { return m_metrics.height(); }
@@ -77,8 +77,8 @@ private:
 // One strike of a bitmap face, with the bold and italic a bitmap face gets.
 class BitmapFace : public Face {
 public:
-    BitmapFace(const BitmapStrike& strike, bool bold, bool italic, QFont nearest)
-        : m_strike(strike), m_bold(bold), m_italic(italic), m_nearest(std::move(nearest))
+    BitmapFace(const BitmapStrike& strike, bool bold, bool italic, const QFont& nearest)
+        : m_strike(strike), m_bold(bold), m_italic(italic), m_nearest(nearest)
     {
     }
 
@@ -138,7 +138,7 @@ private:
 // of text on the page.
 class PaperFace : public Face {
 public:
-    PaperFace(const Face& screen, QFont scalable) : m_screen(screen), m_scalable(std::move(scalable)) {}
+    PaperFace(const Face& screen, const QFont& scalable) : m_screen(screen), m_scalable(scalable) {}
 
     int advance(QChar c) const override { return m_screen.advance(c); }
     int height() const override { return m_screen.height(); }

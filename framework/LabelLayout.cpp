@@ -30,7 +30,7 @@ QStringList layOutLabelText(const QString& text, int width, const TextMetrics& m
         lineWidth = 0;
     };
 
-    const int n = text.size();
+    const int n = int(text.size());
     int i = 0;
     while (i < n) {
         if (isBlank(text[i])) {

@@ -82,7 +82,7 @@ ControlSpec control(const QJsonObject& o, const QString& window)
 
     if (c.kind == ControlKind::Menu) {
         c.caption = fields.text("caption");
-        for (const QJsonValue& v : fields.list("items")) {
+        for (const QJsonValue v : fields.list("items")) {
             const LayoutFields item(v.toObject(), where(window, name));
             item.allowOnly({QStringLiteral("name"), QStringLiteral("caption")});
             c.items.push_back({item.text("name"), item.text("caption")});
@@ -189,7 +189,7 @@ WindowSpec LayoutLoader::load(const QJsonObject& o, const QString& sourceName) c
         seen.insert(key);
         w.controls.push_back(std::move(c));
     };
-    for (const QJsonValue& v : fields.list("controls")) {
+    for (const QJsonValue v : fields.list("controls")) {
         if (!v.isObject())
             fields.fail(QStringLiteral("every control must be an object"));
         const QJsonObject c = v.toObject();

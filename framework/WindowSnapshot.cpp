@@ -12,7 +12,7 @@ QImage windowSnapshot(Desktop& desktop, const QString& window)
     if (!widget)
         return {};
     QApplication::processEvents();
-    const QImage picture = widget->surface()->grab().toImage();
+    QImage picture = widget->surface()->grab().toImage();
     desktop.close(window);
     return picture;
 }

@@ -1,7 +1,7 @@
 // Any stored layout either loads or fails with a LayoutError that names the
 // window, and, when one of its controls is at fault, that control.
-#include "framework/LayoutLoader.h"
 #include "drawings/Figures.h"
+#include "framework/LayoutLoader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

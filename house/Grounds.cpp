@@ -154,7 +154,10 @@ void drawGrassTufts(QPainter& p)
     const std::vector<QPainterPath> taken = builtOver();
     int drawn = 0;
     for (int attempt = 0; attempt < 2000 && drawn < kTufts; ++attempt) {
-        const QPointF foot(scatter.uniform(8, kPictureWidth - 8), scatter.uniform(250, kPictureHeight - 3));
+        // Drawn one by one, y before x: in an argument list the order is the
+        // compiler's, and the picture would change with it.
+        const double footY = scatter.uniform(250, kPictureHeight - 3);
+        const QPointF foot(scatter.uniform(8, kPictureWidth - 8), footY);
         const QRectF room(foot.x() - kClearance, foot.y() - 3 * kClearance, 2 * kClearance, 4 * kClearance);
         if (std::any_of(taken.begin(), taken.end(), [&](const QPainterPath& a) { return a.intersects(room); }))
             continue;
@@ -164,7 +167,8 @@ void drawGrassTufts(QPainter& p)
         drawTuft(p, tuft, scatter);
         // Loose strokes on the ground between the tufts.
         if (scatter.chance(0.6)) {
-            const QPointF dash = foot + QPointF(scatter.uniform(-40, 40), scatter.uniform(-4, 6));
+            const double dashY = scatter.uniform(-4, 6);
+            const QPointF dash = foot + QPointF(scatter.uniform(-40, 40), dashY);
             p.drawLine(dash, dash + QPointF(scatter.uniform(4, 14), 0));
         }
         ++drawn;

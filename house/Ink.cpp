@@ -81,7 +81,10 @@ void stipple(QPainter& p, const QPainterPath& area, double density, Scatter& sca
     p.resetTransform();
     p.setPen(hairline());
     for (int i = 0; i < count; ++i) {
-        const QPointF dot(scatter.uniform(box.left(), box.right()), scatter.uniform(box.top(), box.bottom()));
+        // Drawn one by one, y before x: in an argument list the order is the
+        // compiler's, and the picture would change with it.
+        const double y = scatter.uniform(box.top(), box.bottom());
+        const QPointF dot(scatter.uniform(box.left(), box.right()), y);
         if (area.contains(dot))
             p.drawPoint(QPoint(int(dot.x()), int(dot.y())));
     }

@@ -35,7 +35,7 @@ void bindPrinting(Desktop& desktop)
     bindPrinting(desktop, std::make_shared<PrintFailureMessageBox>());
 }
 
-void bindPrinting(Desktop& desktop, std::shared_ptr<PrintFailureNotice> notice)
+void bindPrinting(Desktop& desktop, const std::shared_ptr<PrintFailureNotice>& notice)
 {
     addPrintCopies(desktop.layouts());
     bindMirroring(desktop);

@@ -11,4 +11,4 @@ class PrintFailureNotice;
 // message box, and the confirmation closes all the same.
 void bindPrinting(Desktop& desktop);
 // The same, telling print failures through `notice`.
-void bindPrinting(Desktop& desktop, std::shared_ptr<PrintFailureNotice> notice);
+void bindPrinting(Desktop& desktop, const std::shared_ptr<PrintFailureNotice>& notice);

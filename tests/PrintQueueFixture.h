@@ -23,7 +23,8 @@ protected:
         const QString printer = qEnvironmentVariable("VORDEL_TEST_PRINTER");
         folder = qEnvironmentVariable("VORDEL_TEST_PDF_FOLDER");
         if (printer.isEmpty() || folder.isEmpty())
-            GTEST_SKIP() << "no CUPS PDF queue (scripts/test sets one up)";
+            GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): scripts/with-test-printer sets one up, "
+                            "given cupsd and lpadmin (cups-daemon, cups-client)";
         defaultPrinter.emplace(printer.toLocal8Bit());
         DesktopTest::SetUp();
         before = pdfsIn(folder);
@@ -49,7 +50,7 @@ protected:
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             for (const QString& name : pdfsIn(folder) - before) {
-                const QString path = QDir(folder).filePath(name);
+                QString path = QDir(folder).filePath(name);
                 if (name.contains(fragment) && isCompletePdf(path)) {
                     printed << path;
                     return path;

@@ -1,7 +1,7 @@
 // The recurring figures of the drawing pages: what each expands into when a
 // page loads, checked on the coordinates the pages give.
-#include "framework/LayoutLoader.h"
 #include "drawings/Figures.h"
+#include "framework/LayoutLoader.h"
 
 #include <QJsonDocument>
 #include <gtest/gtest.h>

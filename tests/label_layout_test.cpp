@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"ab          ", "cd"}, {QRect(12, 0, 5, 10)}},
         Case{"a link gap is found on the line the earlier fillers left it on",
              "a" "       " "b" "          " "c", 20, {"a       ", "b          c"}, {QRect(3, 10, 4, 10)}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& instance) { return "case" + std::to_string(instance.index); });
 // clang-format on
 
 } // namespace

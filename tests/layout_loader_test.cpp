@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{"controls that are not a list", R"({"name": "FormT", "inner": [0, 0, 1500, 1500], "controls": {}})",
                   "\"controls\" must be a list"},
         BadLayout{"not JSON", "{", "FormT"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& instance) { return "case" + std::to_string(instance.index); });
 
 TEST(LayoutLoader, ReadsControlArraysAndDefaults)
 {

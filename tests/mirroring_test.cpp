@@ -47,9 +47,10 @@ TEST_F(MirroringTest, ResultsReachTheCopyInTheOrderTheSheetWritesThem)
     for (const char* cell : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label21", "Label26"})
         for (auto [window, seen] :
              {std::pair{QStringLiteral("Form18"), &onSheet}, std::pair{QStringLiteral("Form44"), &onCopy}})
-            desktop.on(window, QString::fromLatin1(cell), EventKind::Change, [this, window, seen](const Event& e) {
-                *seen << e.control.name + QLatin1Char('=') + desktop.text(window, e.control);
-            });
+            desktop.on(window, QString::fromLatin1(cell), EventKind::Change,
+                       [this, window = window, seen = seen](const Event& e) {
+                           *seen << e.control.name + QLatin1Char('=') + desktop.text(window, e.control);
+                       });
     QTest::keyClicks(box(QStringLiteral("Form18"), "txtsurf"), QStringLiteral("20"));
     QTest::keyClick(box(QStringLiteral("Form18"), "txtsurf"), Qt::Key_Return);
     QTest::keyClicks(box(QStringLiteral("Form18"), "txttrei"), QStringLiteral("3.5"));

@@ -4,12 +4,12 @@
 // paver pattern down to the terrace.
 #include "DesktopFixture.h"
 
+#include "drawings/TextureMakers.h"
+#include "drawings/TexturePictures.h"
 #include "framework/LayoutLoader.h"
 #include "framework/Twips.h"
 #include "framework/WindowGeometry.h"
 #include "framework/WindowRenderer.h"
-#include "drawings/TextureMakers.h"
-#include "drawings/TexturePictures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -141,8 +141,8 @@ TEST_F(PageRenderingTest, CutLineAndCalloutShowOverThePlatform)
 TEST_F(PageRenderingTest, PaversShowOnlyWithinTheTerrace)
 {
     const QImage page = rendered(QStringLiteral("Form61"));
-    const QRgb white = qRgb(255, 255, 255);
-    auto inkBetween = [&page, white](QPoint from, QPoint to) {
+    constexpr QRgb white = qRgb(255, 255, 255);
+    auto inkBetween = [&page](QPoint from, QPoint to) {
         const QRect area(twips::toPixels(from), twips::toPixels(to));
         int ink = 0;
         for (int y = area.top(); y < area.bottom(); ++y)

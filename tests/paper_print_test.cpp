@@ -71,6 +71,6 @@ TEST_P(PaperPrintTest, EveryTextOfTheCopyIsPrintedAsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, PaperPrintTest, ::testing::ValuesIn(allSheets()),
-                         [](const auto& info) { return info.param.printCopy.toStdString(); });
+                         [](const auto& instance) { return instance.param.printCopy.toStdString(); });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "house/HousePicture.h"
 #include "app/StoredHousePicture.h"
+#include "house/HousePicture.h"
 #include "ui/Icons.h"
 
 #include <gtest/gtest.h>

@@ -87,7 +87,8 @@ TEST_F(PrintConfirmationTest, PrinterThatRefusesTheJobIsAFailure)
 {
     const QByteArray refusing = qgetenv("VORDEL_TEST_REFUSING_PRINTER");
     if (refusing.isEmpty())
-        GTEST_SKIP() << "no CUPS queue that refuses jobs (scripts/test sets one up)";
+        GTEST_SKIP() << "no CUPS queue that refuses jobs (VORDEL_TEST_REFUSING_PRINTER): scripts/with-test-printer "
+                        "sets one up, given cupsd and lpadmin (cups-daemon, cups-client)";
     const DefaultPrinterForTest refusingPrinter(refusing);
     desktop.show(QStringLiteral("Form18"));
     click(QStringLiteral("Form18"), "Command3");

@@ -1,8 +1,8 @@
 // The texture pictures of the drawing pages: what each draws, and the rule by
 // which it fills its box.
-#include "framework/Twips.h"
 #include "drawings/TextureMakers.h"
 #include "drawings/TexturePictures.h"
+#include "framework/Twips.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -210,7 +210,7 @@ TEST(TexturePictures, RenderingsKeptStayWithinTheirBudget)
         picture.rendered(QSize(width, 500));
         picture.rendered(QSize(81, 40)); // the page's boxes are drawn again with every resize
     }
-    EXPECT_LE(picture.cachedSizes(), 1 + int(TexturePicture::budgetBytes / (700 * 500 * 4)));
+    EXPECT_LE(picture.cachedSizes(), 1 + int(TexturePicture::budgetBytes / (qsizetype{700} * 500 * 4)));
     EXPECT_EQ(picture.rendered(QSize(81, 40)).cacheKey(), pageBox) << "the size drawn with every resize stays";
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 
     QStringList args = app.arguments().mid(1);
     QString out = QStringLiteral("snapshots");
-    if (const int i = args.indexOf(QStringLiteral("--out")); i >= 0 && i + 1 < args.size()) {
+    if (const qsizetype i = args.indexOf(QStringLiteral("--out")); i >= 0 && i + 1 < args.size()) {
         out = args.at(i + 1);
         args.remove(i, 2);
     }

@@ -32,7 +32,8 @@ protected:
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         m_connection = x11 ? x11->connection() : nullptr;
         if (!m_connection)
-            GTEST_SKIP() << "No X server could be started (Xvfb); the windows' X properties are not checked.";
+            GTEST_SKIP() << "No X server could be started (Xvfb, from the xvfb package); the windows' X "
+                            "properties are not checked.";
         installProgram(desktop);
         desktop.setEndProgram([] {});
     }
