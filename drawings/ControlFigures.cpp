@@ -9,7 +9,7 @@ namespace {
 
 QString nameOf(const FigureParams& params)
 {
-    const QString name = params.text("name", {});
+    QString name = params.text("name", {});
     if (name.isEmpty())
         params.fail(QStringLiteral("missing \"name\""));
     return name;

@@ -9,7 +9,7 @@ const QSet<QString> everyFigure = {QStringLiteral("kind"), QStringLiteral("figur
 
 } // namespace
 
-FigureParams::FigureParams(const QJsonObject& figure, QSet<QString> own) : LayoutFields(figure, {}, pageTwips)
+FigureParams::FigureParams(const QJsonObject& figure, const QSet<QString>& own) : LayoutFields(figure, {}, pageTwips)
 {
     allowOnly(own + everyFigure, "parameter");
 }

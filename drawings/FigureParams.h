@@ -29,7 +29,7 @@ public:
     static constexpr double largestPoints = 100;
 
     // `own` lists the keys this figure takes besides those of every figure.
-    FigureParams(const QJsonObject& figure, QSet<QString> own);
+    FigureParams(const QJsonObject& figure, const QSet<QString>& own);
 
     double points(double fallback) const; // the "points" of a figure's text
 

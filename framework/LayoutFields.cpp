@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -60,7 +61,7 @@ void LayoutFields::allowOnly(const QSet<QString>& keys, const char* noun) const
 
 QJsonValue LayoutFields::required(const char* key) const
 {
-    const QJsonValue v = m_object.value(QLatin1String(key));
+    QJsonValue v = m_object.value(QLatin1String(key));
     if (v.isUndefined())
         fail(QStringLiteral("missing %1").arg(quoted(key)));
     return v;
@@ -166,7 +167,7 @@ std::vector<int> LayoutFields::numbersOf(const QJsonValue& v, int minCount, int 
                  ? QStringLiteral("%1 must be %2 whole numbers").arg(what).arg(minCount)
                  : QStringLiteral("%1 must be %2 to %3 whole numbers").arg(what).arg(minCount).arg(maxCount));
     std::vector<int> out;
-    for (const QJsonValue& n : a)
+    for (const QJsonValue n : a)
         out.push_back(wholeNumber(n, what));
     return out;
 }
@@ -184,7 +185,7 @@ std::vector<int> LayoutFields::numbers(const char* key, int count) const
 
 std::vector<int> LayoutFields::numbers(const char* key, int count, std::vector<int> fallback) const
 {
-    return has(key) ? numbers(key, count) : fallback;
+    return has(key) ? numbers(key, count) : std::move(fallback);
 }
 
 QPoint LayoutFields::point(const char* key) const

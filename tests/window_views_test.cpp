@@ -36,7 +36,7 @@ private:
 class WindowViewsTest : public ::testing::Test {
 protected:
     WindowViewsTest()
-        : desktop([this](Desktop&, std::shared_ptr<Window> made) -> std::unique_ptr<WindowView> {
+        : desktop([this](Desktop&, const std::shared_ptr<Window>& made) -> std::unique_ptr<WindowView> {
               return std::make_unique<NotingView>(notes, made->name());
           })
     {
