@@ -1,3 +1,4 @@
+#include "ProgramOnX.h"
 #include "WindowManagerProcess.h"
 #include "XProperties.h"
 #include "app/Program.h"
@@ -40,26 +41,16 @@ const Opener openers[] = {
     {"the link \"terrasser\"", "Form20", "Label10", "Form22"},
 };
 
-class MinimisedWindowTest : public ::testing::Test {
+class MinimisedWindowTest : public ProgramOnX {
 protected:
     void SetUp() override
     {
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        m_connection = x11 ? x11->connection() : nullptr;
-        if (!m_connection)
-            GTEST_SKIP() << "No X server could be started (Xvfb); minimising is not checked.";
+        ProgramOnX::SetUp();
+        if (IsSkipped())
+            return;
         if (!screenIsManaged(m_connection))
             GTEST_SKIP() << "No window manager runs (openbox); minimising is not checked.";
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        installProgram(desktop);
-        desktop.setEndProgram([] {});
-    }
-    void TearDown() override
-    {
-        for (const QString& window : desktop.loadedNames())
-            desktop.close(window);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     // Lets the program and the window manager work until `done` holds, for at most a few seconds.
@@ -163,8 +154,6 @@ protected:
         QApplication::processEvents();
     }
 
-    Desktop desktop{formWidgets()};
-    xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 

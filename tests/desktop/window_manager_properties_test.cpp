@@ -1,3 +1,4 @@
+#include "ProgramOnX.h"
 #include "QStringPrinting.h"
 #include "XProperties.h"
 #include "app/Program.h"
@@ -25,26 +26,8 @@ const QStringList hammerWindows{"Form1", "Form2", "Form3", "Form4", "Form5", "Fo
 const QStringList notMaximisable{"Form1", "Form2", "Form3", "Form4", "Form5"};
 const QStringList withoutFrame{"Form10", "Form43", "Form44"}; // the print copies
 
-class WindowManagerPropertiesTest : public ::testing::Test {
+class WindowManagerPropertiesTest : public ProgramOnX {
 protected:
-    void SetUp() override
-    {
-        const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        m_connection = x11 ? x11->connection() : nullptr;
-        if (!m_connection)
-            GTEST_SKIP() << "No X server could be started (Xvfb, from the xvfb package); the windows' X "
-                            "properties are not checked.";
-        installProgram(desktop);
-        desktop.setEndProgram([] {});
-    }
-    void TearDown() override
-    {
-        for (const QString& window : desktop.loadedNames())
-            desktop.close(window);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
     // Shows the window and lets it reach the X server.
     xcb_window_t shown(const QString& window)
     {
@@ -63,9 +46,6 @@ protected:
             return QString::fromLatin1(p.bytes);
         return QStringLiteral("<property of another type>");
     }
-
-    Desktop desktop{formWidgets()};
-    xcb_connection_t* m_connection = nullptr;
 };
 
 TEST_F(WindowManagerPropertiesTest, EveryWindowIsTitledWithItsCaptionExactlyAndAnEmptyCaptionStaysEmpty)
