@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/FontBook.h"
+#include "framework/WindowSpec.h"
+
+#include <QBasicTimer>
+#include <QColor>
+#include <QLineEdit>
+
+// A one-line text box. Every key press is reported with its character code
+// before the key is typed; Enter types nothing.
+// QLineEdit keeps the text, the caret, the selection and the editing keys;
+// the box draws itself, its text in the window's own face by the window's own
+// text drawing, so that typed text looks like every other text of the window
+// and of its print copy. Mouse positions are read back with the same face.
+class TextBoxWidget : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent);
+
+signals:
+    void keyTyped(int code);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QRect inside() const;
+    QPoint textAt() const; // top-left corner of the whole text, scrolled
+    int caretX(int position) const;
+    int positionAt(int x) const; // the character boundary nearest to x
+    void followCaret();          // scrolls a text wider than the box so that the caret shows
+    void showCaretAfresh();      // after a move or an edit the caret shows at once, then blinks
+
+    const ControlSpec& m_spec;
+    const Face& m_face;
+    QColor m_ground;
+    QColor m_ink;
+    int m_scroll = 0; // pixels of a wide text hidden left of the box
+    int m_dragAnchor = -1;
+    bool m_caretOn = true;
+    QBasicTimer m_blink;
+};
