@@ -28,8 +28,8 @@ TextBoxWidget::TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
     // QLineEdit repaints only what its own font metrics say has changed: what
     // this box shows is drawn whole again instead.
-    connect(this, &QLineEdit::textChanged, this, &TextBoxWidget::showCaretAfresh);
-    connect(this, &QLineEdit::cursorPositionChanged, this, &TextBoxWidget::showCaretAfresh);
+    connect(this, &QLineEdit::textChanged, this, &TextBoxWidget::caretMoved);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &TextBoxWidget::caretMoved);
     connect(this, &QLineEdit::selectionChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -84,6 +84,12 @@ void TextBoxWidget::followCaret()
     m_scroll = std::clamp(m_scroll, 0, width - lastColumn);
 }
 
+void TextBoxWidget::caretMoved()
+{
+    followCaret();
+    showCaretAfresh();
+}
+
 void TextBoxWidget::showCaretAfresh()
 {
     m_caretOn = true;
@@ -97,7 +103,6 @@ void TextBoxWidget::showCaretAfresh()
 
 void TextBoxWidget::paintEvent(QPaintEvent*)
 {
-    followCaret();
     QPainter p(this);
     p.fillRect(rect(), m_ground);
     if (m_spec.border)

@@ -38,7 +38,8 @@ private:
     int caretX(int position) const;
     int positionAt(int x) const; // the character boundary nearest to x
     void followCaret();          // scrolls a text wider than the box so that the caret shows
-    void showCaretAfresh();      // after a move or an edit the caret shows at once, then blinks
+    void caretMoved();           // after a move or an edit: scrolls to the caret, shows it afresh
+    void showCaretAfresh();      // the caret shows at once, then blinks
 
     const ControlSpec& m_spec;
     const Face& m_face;
