@@ -346,7 +346,13 @@ FormWidget* RandomUser::windowToUse(Desktop& desktop)
     auto* front = qobject_cast<FormWidget*>(QApplication::activeWindow());
     if (!front || !shown.contains(front->window().name()))
         front = formWidget(desktop, shown.last());
-    return chance(75) ? front : formWidget(desktop, shown.at(below(int(shown.size()))));
+    return chance(75) ? front : anyShownWindow(desktop);
+}
+
+// Closes every failure message: which action broke the rule.
+QString RandomUser::afterLastAction() const
+{
+    return QStringLiteral(" (after action %1: %2)").arg(m_done).arg(m_lastAction);
 }
 
 void RandomUser::checkClosings(const Desktop& desktop)
@@ -363,7 +369,7 @@ void RandomUser::checkClosings(const Desktop& desktop)
     }
     if (quits)
         return;
-    const QString after = QStringLiteral(" (after action %1: %2)").arg(m_done).arg(m_lastAction);
+    const QString after = afterLastAction();
     const QStringList loaded = desktop.loadedNames();
     for (const QString& name : m_loaded)
         if (!loaded.contains(name) && !named.contains(name))
@@ -376,7 +382,7 @@ void RandomUser::checkClosings(const Desktop& desktop)
 
 void RandomUser::checkWindowRules(Desktop& desktop)
 {
-    const QString after = QStringLiteral(" (after action %1: %2)").arg(m_done).arg(m_lastAction);
+    const QString after = afterLastAction();
     const QStringList loaded = desktop.loadedNames();
 
     // Creation order: the windows that stay keep their order, new ones come last.
@@ -448,8 +454,8 @@ void RandomUser::checkStoredTexts(Desktop& desktop, const QString& name)
                              .arg(control.key.toString(), shown, stored.text(control.key));
     }
     EXPECT_TRUE(differing.isEmpty()) << qPrintable(name) << " opened without its stored texts: "
-                                     << qPrintable(differing.join(QStringLiteral(", "))) << " (after action " << m_done
-                                     << ": " << qPrintable(m_lastAction) << ")";
+                                     << qPrintable(differing.join(QStringLiteral(", ")))
+                                     << qPrintable(afterLastAction());
 }
 
 // A closed window's widget is freed, not kept hidden: every widget alive shows
@@ -463,6 +469,5 @@ void RandomUser::checkWidgetsAlive(const Desktop& desktop)
     alive.sort();
     QStringList shown = shownWindows(desktop);
     shown.sort();
-    EXPECT_EQ(alive, shown) << "window widgets alive, against the windows shown (after action " << m_done << ": "
-                            << qPrintable(m_lastAction) << ")";
+    EXPECT_EQ(alive, shown) << "window widgets alive, against the windows shown" << qPrintable(afterLastAction());
 }

@@ -73,6 +73,7 @@ private:
     void click(FormWidget& window, QPoint innerPixel);
     void noteKeyPress(const FormWidget& window, Qt::Key key);
 
+    QString afterLastAction() const;
     void checkClosings(const Desktop& desktop);
     void checkWindowRules(Desktop& desktop);
     void checkStoredTexts(Desktop& desktop, const QString& name);
