@@ -115,6 +115,10 @@ void RandomUser::act(Desktop& desktop)
         QApplication::exit(stoppedAtFailure); // what follows would only repeat the broken rule
         return;
     }
+    // A person acts on the screen as it stands: the window the last action
+    // brought to the front is in front. (Its activation, arriving between
+    // the press and the release of a key or a click, would cancel them.)
+    QApplication::processEvents();
     ++m_done;
     m_presses.clear();
     if (m_done > m_budget) {
@@ -250,6 +254,7 @@ void RandomUser::typeSomething(Desktop& desktop)
         typed += key->text ? QString(QChar(key->text)) : QKeySequence(key->key).toString();
         typed += u' ';
         m_lastAction = QStringLiteral("types %1in %2").arg(typed, name);
+        QApplication::processEvents(); // the same between two keys
         FormWidget* window = formWidget(desktop, name);
         if (!window)
             return; // a key closed it (Enter on a "Fermer" that has the focus)
