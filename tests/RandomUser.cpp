@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,16 @@ const std::map<QString, QStringList> backgroundClosings = {
     {QStringLiteral("Form22"), {QStringLiteral("Form23")}},
     {QStringLiteral("Form24"), {QStringLiteral("Form9"), QStringLiteral("Form25")}},
 };
+
+// The buttons that close their own window, by the caption a user reads: every
+// "Fermer", the notice's "OK", and the confirmations' "OK" and "Annuler" (the
+// quit confirmation's "OK" closes every window).
+const QStringList closeCaptions = {QStringLiteral("Fermer"), QStringLiteral("OK"), QStringLiteral("Annuler")};
+
+// The one "Fermer" bound to nothing: the step-height page's second, stored
+// below its inner area, where a window made larger shows it.
+const QString stepHeightPage = QStringLiteral("Form13");
+const ControlKey unboundFermer{QStringLiteral("Command1"), 0};
 
 // The windows the program writes and prints but never shows.
 QStringList printCopyWindows()
@@ -159,7 +170,7 @@ void RandomUser::answerModalBox()
     if (buttons.isEmpty())
         return;
     QAbstractButton* answer = buttons.at(below(int(buttons.size())));
-    m_lastAction = QStringLiteral("answers the message box with \"%1\"").arg(answer->text());
+    m_lastAction += QStringLiteral(", then answers the message box with \"%1\"").arg(answer->text());
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, answer->mapTo(box, answer->rect().center()));
 }
 
@@ -308,11 +319,7 @@ void RandomUser::quit(Desktop& desktop, bool confirm)
 
 void RandomUser::click(FormWidget& window, QPoint innerPixel)
 {
-    const ControlSpec* target = WindowGeometry(window.window().spec()).controlAt(innerPixel);
-    if (target)
-        m_presses.push_back({window.window().name(), target->key, target->kind == ControlKind::Button});
-    else
-        m_presses.push_back({window.window().name(), std::nullopt});
+    m_presses.push_back(pressOf(window.window().name(), WindowGeometry(window.window().spec()).controlAt(innerPixel)));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(window, innerPixel));
 }
 
@@ -324,7 +331,18 @@ void RandomUser::noteKeyPress(const FormWidget& window, Qt::Key key)
     const QWidget* focused = window.focusWidget();
     for (const ControlSpec& control : window.window().spec().controls)
         if (control.kind == ControlKind::Button && focused && window.surface()->controlWidget(control.key) == focused)
-            m_presses.push_back({window.window().name(), control.key, true});
+            m_presses.push_back(pressOf(window.window().name(), &control));
+}
+
+RandomUser::Press RandomUser::pressOf(const QString& window, const ControlSpec* control)
+{
+    if (!control)
+        return {window, std::nullopt, false, {}};
+    Press press{window, control->key, control->kind == ControlKind::Button, {}};
+    const bool unbound = window == stepHeightPage && control->key == unboundFermer;
+    if (press.isButton && closeCaptions.contains(control->caption) && !unbound)
+        press.closeCaption = control->caption;
+    return press;
 }
 
 QStringList RandomUser::shownWindows(const Desktop& desktop) const
@@ -362,25 +380,32 @@ QString RandomUser::afterLastAction() const
 
 void RandomUser::checkClosings(const Desktop& desktop)
 {
-    QStringList named;
+    // The windows the action closes, each with what closes it.
+    QMap<QString, QString> named;
     bool quits = false;
     for (const Press& press : m_presses) {
         if (press.isButton && press.window == quitConfirmation && press.control == quitConfirmationOk)
             quits = true;
-        else if (press.isButton && press.window != mainWindow)
-            named << press.window;
+        else if (!press.closeCaption.isEmpty())
+            named.insert(press.window, QStringLiteral("\"%1\" of %2").arg(press.closeCaption, press.window));
         else if (!press.control && backgroundClosings.count(press.window))
-            named << backgroundClosings.at(press.window);
+            for (const QString& page : backgroundClosings.at(press.window))
+                named.insert(page, QStringLiteral("the background of %1").arg(press.window));
     }
     if (quits)
         return;
     const QString after = afterLastAction();
     const QStringList loaded = desktop.loadedNames();
-    for (const QString& name : m_loaded)
-        if (!loaded.contains(name) && !named.contains(name))
+    for (const QString& name : m_loaded) {
+        const bool closed = !loaded.contains(name);
+        if (closed && !named.contains(name))
             ADD_FAILURE() << qPrintable(name) << " closed, though the action names "
-                          << qPrintable(named.isEmpty() ? QStringLiteral("no window") : named.join(' '))
+                          << qPrintable(named.isEmpty() ? QStringLiteral("no window") : named.keys().join(' '))
                           << qPrintable(after);
+        if (!closed && named.contains(name))
+            ADD_FAILURE() << qPrintable(name) << " stayed open, though " << qPrintable(named.value(name))
+                          << " closes it" << qPrintable(after);
+    }
     EXPECT_FALSE(m_ended) << "the program ended, though the quit confirmation's \"OK\" was not pressed"
                           << qPrintable(after);
 }

@@ -28,8 +28,9 @@ class FormWidget;
 //
 // After every action it checks the window rules: at most one of each window;
 // the loaded-window list holds the windows that exist in creation order, the
-// main window first and always shown; an action closes only what it names (a
-// button its own window, the background of two drawing pages their drawings,
+// main window first and always shown; an action closes exactly the open
+// windows it names (a close button, captioned "Fermer", "OK" or "Annuler", its
+// own window; the background of two drawing pages the drawings they name;
 // "OK" of the quit confirmation everything), so the program ends only by that
 // "OK"; a window that enters the list shown has its stored texts; a print copy
 // is never shown; every live window widget shows a window of the list; every
@@ -59,7 +60,9 @@ private:
         QString window;
         std::optional<ControlKey> control; // none: the background
         bool isButton = false;
+        QString closeCaption; // a button that closes its own window: its caption
     };
+    static Press pressOf(const QString& window, const ControlSpec* control);
 
     void act(Desktop& desktop);
     void answerModalBox();
