@@ -34,6 +34,17 @@ const std::map<QString, QStringList> backgroundClosings = {
     {QStringLiteral("Form24"), {QStringLiteral("Form9"), QStringLiteral("Form25")}},
 };
 
+// The shown pages whose bare background, clicked, would close a page now open.
+QStringList backgroundsClosingOpenPages(const Desktop& desktop)
+{
+    QStringList pages;
+    for (const auto& [page, closes] : backgroundClosings)
+        if (desktop.isShown(page) &&
+            std::any_of(closes.begin(), closes.end(), [&desktop](const QString& p) { return desktop.exists(p); }))
+            pages << page;
+    return pages;
+}
+
 // The buttons that close their own window, by the caption a user reads: every
 // "Fermer", the notice's "OK", and the confirmations' "OK" and "Annuler" (the
 // quit confirmation's "OK" closes every window).
@@ -209,7 +220,12 @@ int RandomUser::appeal(const QString& window, const ControlSpec& control) const
 
 void RandomUser::clickSomewhere(Desktop& desktop)
 {
-    FormWidget* window = windowToUse(desktop);
+    // Now and then the user goes back to a page whose background closes pages
+    // now open, and clicks that background.
+    const QStringList closing = backgroundsClosingOpenPages(desktop);
+    const bool atBackground = !closing.isEmpty() && chance(10);
+    FormWidget* window =
+        atBackground ? formWidget(desktop, closing.at(below(int(closing.size())))) : windowToUse(desktop);
     if (!window)
         return;
     const QString name = window->window().name();
@@ -231,7 +247,11 @@ void RandomUser::clickSomewhere(Desktop& desktop)
         }
     }
     QString what = QStringLiteral("somewhere");
-    if (!targets.empty() && chance(80)) {
+    const std::optional<QPoint> bare = atBackground ? bareSpot(geometry, inner) : std::nullopt;
+    if (bare) {
+        at = *bare;
+        what = QStringLiteral("the background");
+    } else if (!targets.empty() && chance(80)) {
         int pick = below(totalAppeal);
         auto target = targets.begin();
         while (pick >= appeal(name, *target->first->control))
@@ -244,6 +264,17 @@ void RandomUser::clickSomewhere(Desktop& desktop)
     }
     m_lastAction = QStringLiteral("clicks %1 in %2 at (%3, %4)").arg(what, name).arg(at.x()).arg(at.y());
     click(*window, at);
+}
+
+// A point of the window where no control takes the click, if a few tries find one.
+std::optional<QPoint> RandomUser::bareSpot(const WindowGeometry& geometry, QRect inner)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        const QPoint at(below(inner.width()), below(inner.height()));
+        if (!geometry.controlAt(at))
+            return at;
+    }
+    return std::nullopt;
 }
 
 void RandomUser::typeSomething(Desktop& desktop)

@@ -15,6 +15,7 @@
 
 class Desktop;
 class FormWidget;
+class WindowGeometry;
 
 // A user who does random things to the program, the way a person would:
 // menu items, clicks anywhere in the shown windows, typing into whatever has
@@ -24,7 +25,8 @@ class FormWidget;
 //
 // It favours what leads somewhere (link words, those it has not tried yet
 // most, and the window in front) over "Quitter", so that a run goes deep into
-// the guides' drawings.
+// the guides' drawings; and now and then it goes back to a page whose
+// background closes pages now open, to click that background.
 //
 // After every action it checks the window rules: at most one of each window;
 // the loaded-window list holds the windows that exist in creation order, the
@@ -70,6 +72,7 @@ private:
     void chooseMenuItem(Desktop& desktop);
     void clickSomewhere(Desktop& desktop);
     int appeal(const QString& window, const ControlSpec& control) const;
+    std::optional<QPoint> bareSpot(const WindowGeometry& geometry, QRect inner);
     void typeSomething(Desktop& desktop);
     void resizeSomething(Desktop& desktop);
     void quit(Desktop& desktop, bool confirm);
