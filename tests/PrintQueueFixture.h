@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QSet>
 #include <QThread>
@@ -25,6 +26,11 @@ protected:
         if (printer.isEmpty() || folder.isEmpty())
             GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): scripts/with-test-printer sets one up, "
                             "given cupsd and lpadmin (cups-daemon, cups-client)";
+        // Tests that print on the queue take turns: each finds its job by the
+        // sheet's name, and two printing one sheet at once would take each other's.
+        turn.emplace(QDir(folder).filePath(QStringLiteral(".turn.lock")));
+        turn->setStaleLockTime(0); // held as long as a test runs; freed if it dies
+        ASSERT_TRUE(turn->lock());
         defaultPrinter.emplace(printer.toLocal8Bit());
         DesktopTest::SetUp();
         before = pdfsIn(folder);
@@ -91,6 +97,7 @@ protected:
         return page;
     }
 
+    std::optional<QLockFile> turn;
     std::optional<DefaultPrinterForTest> defaultPrinter;
     QString folder;
     QSet<QString> before;

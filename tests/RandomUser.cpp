@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,27 @@ const std::map<QString, QStringList> backgroundClosings = {
     {QStringLiteral("Form22"), {QStringLiteral("Form23")}},
     {QStringLiteral("Form24"), {QStringLiteral("Form9"), QStringLiteral("Form25")}},
 };
+
+// The shown pages whose bare background, clicked, would close a page now open.
+QStringList backgroundsClosingOpenPages(const Desktop& desktop)
+{
+    QStringList pages;
+    for (const auto& [page, closes] : backgroundClosings)
+        if (desktop.isShown(page) &&
+            std::any_of(closes.begin(), closes.end(), [&desktop](const QString& p) { return desktop.exists(p); }))
+            pages << page;
+    return pages;
+}
+
+// The buttons that close their own window, by the caption a user reads: every
+// "Fermer", the notice's "OK", and the confirmations' "OK" and "Annuler" (the
+// quit confirmation's "OK" closes every window).
+const QStringList closeCaptions = {QStringLiteral("Fermer"), QStringLiteral("OK"), QStringLiteral("Annuler")};
+
+// The one "Fermer" bound to nothing: the step-height page's second, stored
+// below its inner area, where a window made larger shows it.
+const QString stepHeightPage = QStringLiteral("Form13");
+const ControlKey unboundFermer{QStringLiteral("Command1"), 0};
 
 // The windows the program writes and prints but never shows.
 QStringList printCopyWindows()
@@ -115,6 +137,10 @@ void RandomUser::act(Desktop& desktop)
         QApplication::exit(stoppedAtFailure); // what follows would only repeat the broken rule
         return;
     }
+    // A person acts on the screen as it stands: the window the last action
+    // brought to the front is in front. (Its activation, arriving between
+    // the press and the release of a key or a click, would cancel them.)
+    QApplication::processEvents();
     ++m_done;
     m_presses.clear();
     if (m_done > m_budget) {
@@ -155,7 +181,7 @@ void RandomUser::answerModalBox()
     if (buttons.isEmpty())
         return;
     QAbstractButton* answer = buttons.at(below(int(buttons.size())));
-    m_lastAction = QStringLiteral("answers the message box with \"%1\"").arg(answer->text());
+    m_lastAction += QStringLiteral(", then answers the message box with \"%1\"").arg(answer->text());
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, answer->mapTo(box, answer->rect().center()));
 }
 
@@ -194,7 +220,12 @@ int RandomUser::appeal(const QString& window, const ControlSpec& control) const
 
 void RandomUser::clickSomewhere(Desktop& desktop)
 {
-    FormWidget* window = windowToUse(desktop);
+    // Now and then the user goes back to a page whose background closes pages
+    // now open, and clicks that background.
+    const QStringList closing = backgroundsClosingOpenPages(desktop);
+    const bool atBackground = !closing.isEmpty() && chance(10);
+    FormWidget* window =
+        atBackground ? formWidget(desktop, closing.at(below(int(closing.size())))) : windowToUse(desktop);
     if (!window)
         return;
     const QString name = window->window().name();
@@ -216,7 +247,11 @@ void RandomUser::clickSomewhere(Desktop& desktop)
         }
     }
     QString what = QStringLiteral("somewhere");
-    if (!targets.empty() && chance(80)) {
+    const std::optional<QPoint> bare = atBackground ? bareSpot(geometry, inner) : std::nullopt;
+    if (bare) {
+        at = *bare;
+        what = QStringLiteral("the background");
+    } else if (!targets.empty() && chance(80)) {
         int pick = below(totalAppeal);
         auto target = targets.begin();
         while (pick >= appeal(name, *target->first->control))
@@ -229,6 +264,17 @@ void RandomUser::clickSomewhere(Desktop& desktop)
     }
     m_lastAction = QStringLiteral("clicks %1 in %2 at (%3, %4)").arg(what, name).arg(at.x()).arg(at.y());
     click(*window, at);
+}
+
+// A point of the window where no control takes the click, if a few tries find one.
+std::optional<QPoint> RandomUser::bareSpot(const WindowGeometry& geometry, QRect inner)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        const QPoint at(below(inner.width()), below(inner.height()));
+        if (!geometry.controlAt(at))
+            return at;
+    }
+    return std::nullopt;
 }
 
 void RandomUser::typeSomething(Desktop& desktop)
@@ -250,6 +296,7 @@ void RandomUser::typeSomething(Desktop& desktop)
         typed += key->text ? QString(QChar(key->text)) : QKeySequence(key->key).toString();
         typed += u' ';
         m_lastAction = QStringLiteral("types %1in %2").arg(typed, name);
+        QApplication::processEvents(); // the same between two keys
         FormWidget* window = formWidget(desktop, name);
         if (!window)
             return; // a key closed it (Enter on a "Fermer" that has the focus)
@@ -303,11 +350,7 @@ void RandomUser::quit(Desktop& desktop, bool confirm)
 
 void RandomUser::click(FormWidget& window, QPoint innerPixel)
 {
-    const ControlSpec* target = WindowGeometry(window.window().spec()).controlAt(innerPixel);
-    if (target)
-        m_presses.push_back({window.window().name(), target->key, target->kind == ControlKind::Button});
-    else
-        m_presses.push_back({window.window().name(), std::nullopt});
+    m_presses.push_back(pressOf(window.window().name(), WindowGeometry(window.window().spec()).controlAt(innerPixel)));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow(window, innerPixel));
 }
 
@@ -319,7 +362,18 @@ void RandomUser::noteKeyPress(const FormWidget& window, Qt::Key key)
     const QWidget* focused = window.focusWidget();
     for (const ControlSpec& control : window.window().spec().controls)
         if (control.kind == ControlKind::Button && focused && window.surface()->controlWidget(control.key) == focused)
-            m_presses.push_back({window.window().name(), control.key, true});
+            m_presses.push_back(pressOf(window.window().name(), &control));
+}
+
+RandomUser::Press RandomUser::pressOf(const QString& window, const ControlSpec* control)
+{
+    if (!control)
+        return {window, std::nullopt, false, {}};
+    Press press{window, control->key, control->kind == ControlKind::Button, {}};
+    const bool unbound = window == stepHeightPage && control->key == unboundFermer;
+    if (press.isButton && closeCaptions.contains(control->caption) && !unbound)
+        press.closeCaption = control->caption;
+    return press;
 }
 
 QStringList RandomUser::shownWindows(const Desktop& desktop) const
@@ -357,25 +411,32 @@ QString RandomUser::afterLastAction() const
 
 void RandomUser::checkClosings(const Desktop& desktop)
 {
-    QStringList named;
+    // The windows the action closes, each with what closes it.
+    QMap<QString, QString> named;
     bool quits = false;
     for (const Press& press : m_presses) {
         if (press.isButton && press.window == quitConfirmation && press.control == quitConfirmationOk)
             quits = true;
-        else if (press.isButton && press.window != mainWindow)
-            named << press.window;
+        else if (!press.closeCaption.isEmpty())
+            named.insert(press.window, QStringLiteral("\"%1\" of %2").arg(press.closeCaption, press.window));
         else if (!press.control && backgroundClosings.count(press.window))
-            named << backgroundClosings.at(press.window);
+            for (const QString& page : backgroundClosings.at(press.window))
+                named.insert(page, QStringLiteral("the background of %1").arg(press.window));
     }
     if (quits)
         return;
     const QString after = afterLastAction();
     const QStringList loaded = desktop.loadedNames();
-    for (const QString& name : m_loaded)
-        if (!loaded.contains(name) && !named.contains(name))
+    for (const QString& name : m_loaded) {
+        const bool closed = !loaded.contains(name);
+        if (closed && !named.contains(name))
             ADD_FAILURE() << qPrintable(name) << " closed, though the action names "
-                          << qPrintable(named.isEmpty() ? QStringLiteral("no window") : named.join(' '))
+                          << qPrintable(named.isEmpty() ? QStringLiteral("no window") : named.keys().join(' '))
                           << qPrintable(after);
+        if (!closed && named.contains(name))
+            ADD_FAILURE() << qPrintable(name) << " stayed open, though " << qPrintable(named.value(name))
+                          << " closes it" << qPrintable(after);
+    }
     EXPECT_FALSE(m_ended) << "the program ended, though the quit confirmation's \"OK\" was not pressed"
                           << qPrintable(after);
 }

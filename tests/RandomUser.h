@@ -15,6 +15,7 @@
 
 class Desktop;
 class FormWidget;
+class WindowGeometry;
 
 // A user who does random things to the program, the way a person would:
 // menu items, clicks anywhere in the shown windows, typing into whatever has
@@ -24,12 +25,14 @@ class FormWidget;
 //
 // It favours what leads somewhere (link words, those it has not tried yet
 // most, and the window in front) over "Quitter", so that a run goes deep into
-// the guides' drawings.
+// the guides' drawings; and now and then it goes back to a page whose
+// background closes pages now open, to click that background.
 //
 // After every action it checks the window rules: at most one of each window;
 // the loaded-window list holds the windows that exist in creation order, the
-// main window first and always shown; an action closes only what it names (a
-// button its own window, the background of two drawing pages their drawings,
+// main window first and always shown; an action closes exactly the open
+// windows it names (a close button, captioned "Fermer", "OK" or "Annuler", its
+// own window; the background of two drawing pages the drawings they name;
 // "OK" of the quit confirmation everything), so the program ends only by that
 // "OK"; a window that enters the list shown has its stored texts; a print copy
 // is never shown; every live window widget shows a window of the list; every
@@ -59,7 +62,9 @@ private:
         QString window;
         std::optional<ControlKey> control; // none: the background
         bool isButton = false;
+        QString closeCaption; // a button that closes its own window: its caption
     };
+    static Press pressOf(const QString& window, const ControlSpec* control);
 
     void act(Desktop& desktop);
     void answerModalBox();
@@ -67,6 +72,7 @@ private:
     void chooseMenuItem(Desktop& desktop);
     void clickSomewhere(Desktop& desktop);
     int appeal(const QString& window, const ControlSpec& control) const;
+    std::optional<QPoint> bareSpot(const WindowGeometry& geometry, QRect inner);
     void typeSomething(Desktop& desktop);
     void resizeSomething(Desktop& desktop);
     void quit(Desktop& desktop, bool confirm);

@@ -4,7 +4,9 @@
 #include "framework/Twips.h"
 #include "sheets/Sheets.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <string>
 
 namespace {
 
@@ -16,7 +18,64 @@ protected:
         desktop.show(QStringLiteral("Form1"));
     }
     QWidget* quitter() const { return control(QStringLiteral("Form1"), QStringLiteral("Command1")); }
+    // Opens a menu of the menu bar and clicks one of its items, both found by
+    // the captions a user reads.
+    void choose(const QString& menuCaption, const QString& itemCaption)
+    {
+        QMenuBar* bar = formWidget(desktop, QStringLiteral("Form1"))->menuBar();
+        QAction* menu = captioned(bar->actions(), menuCaption);
+        ASSERT_TRUE(menu) << "no menu " << menuCaption.toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+        QMenu* items = menu->menu();
+        ASSERT_TRUE(items->isVisible()) << menuCaption.toStdString() << " did not open";
+        QAction* item = captioned(items->actions(), itemCaption);
+        ASSERT_TRUE(item) << "no item \"" << itemCaption.toStdString() << "\"";
+        QTest::mouseClick(items, Qt::LeftButton, {}, items->actionGeometry(item).center());
+        settle();
+    }
+    static QAction* captioned(const QList<QAction*>& actions, const QString& caption)
+    {
+        for (QAction* action : actions)
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
 };
+
+// A menu item, by the captions of its menu and its own, and the window it shows.
+struct MenuChoice {
+    const char* menu;
+    const char* item;
+    const char* shows;
+};
+
+TEST_F(MainWindowTest, EachMenuItemShowsItsWindowAndNothingElse)
+{
+    // clang-format off
+    const MenuChoice choices[] = {
+        {"Mise en oeuvre", "Terrasse béton coulée en pleine terre ", "Form20"},
+        {"Mise en oeuvre", "Terrasse béton coulée sur remblaie ",    "Form4"},
+        {"Mise en oeuvre", "Chape au mortier sur terrasse béton",    "Form39"},
+        {"Mise en oeuvre", "Terrasse en pavé auto-bloquant",         "Form48"},
+        {"Quantité",       "Terrasse béton coulée en pleine terre",  "Form18"},
+        {"Quantité",       "Terrasse coulée sur remblaie",           "Form17"},
+        {"Quantité",       "Chape au mortier sur terrasse béton",    "Form37"},
+        {"Quantité",       "Terrasse en  pavé auto-bloquant",        "Form64"},
+        {"?",              "Aide",                                   "Form2"},
+        {"?",              "A propos",                               "Form5"},
+    };
+    // clang-format on
+    for (const MenuChoice& choice : choices) {
+        const QString shows = QString::fromUtf8(choice.shows);
+        SCOPED_TRACE(std::string(choice.menu) + " > \"" + choice.item + "\"");
+        choose(QString::fromUtf8(choice.menu), QString::fromUtf8(choice.item));
+        EXPECT_EQ(desktop.loadedNames(), (QStringList{"Form1", shows}));
+        EXPECT_TRUE(desktop.isShown(shows));
+        for (const QString& name : desktop.loadedNames().mid(1))
+            desktop.close(name);
+        settle();
+    }
+}
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsExactly)
 {

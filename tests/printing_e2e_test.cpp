@@ -177,4 +177,44 @@ TEST_F(PrintingEndToEndTest, SheetClosedWhileItsDialogIsOpenStillPrintsItsCopy)
     expectPageShowsCopy(pdf, QStringLiteral("Form43"));
 }
 
+// Each sheet's "Imprimer", the confirmation it shows, and the copy whose
+// "OK" prints: a copy the sheet never wrote into is created for the print.
+struct PrintWiring {
+    const char* sheet;
+    const char* imprimer;
+    const char* confirmation;
+    const char* printsCopy;
+};
+
+TEST_F(PrintingEndToEndTest, EachSheetsImprimerShowsItsConfirmationWhoseOkPrintsItsCopy)
+{
+    const PrintWiring sheets[] = {
+        {"Form18", "Command3", "Form19", "Form44"},
+        {"Form17", "Command3", "Form7", "Form43"},
+        {"Form37", "Command2", "Form38", "Form10"},
+        {"Form64", "Command3", "Form66", "Form65"},
+    };
+    for (const PrintWiring& row : sheets) {
+        SCOPED_TRACE(row.sheet);
+        const QString sheet = QString::fromLatin1(row.sheet);
+        const QString confirmation = QString::fromLatin1(row.confirmation);
+        const QString copy = QString::fromLatin1(row.printsCopy);
+        closeEveryWindow();
+        open(sheet);
+        click(sheet, QString::fromLatin1(row.imprimer));
+        EXPECT_EQ(desktop.loadedNames(), (QStringList{sheet, confirmation}));
+        ASSERT_TRUE(desktop.isShown(confirmation));
+
+        before = pdfsIn(folder);
+        click(confirmation, QStringLiteral("Command1")); // "OK"
+        EXPECT_EQ(desktop.loadedNames(), (QStringList{sheet, copy}));
+        ASSERT_TRUE(desktop.exists(copy));
+        EXPECT_FALSE(desktop.isShown(copy));
+        const QString pdf = waitForPdf(QString());
+        ASSERT_FALSE(pdf.isEmpty()) << "no PDF in " << folder.toStdString();
+        expectPageShowsCopy(pdf, copy);
+    }
+    closeEveryWindow();
+}
+
 } // namespace
