@@ -59,7 +59,7 @@ TEST_F(MirroringTest, ResultsReachTheCopyInTheOrderTheSheetWritesThem)
     // Raw text then formatted text of each result, in the sheet's order: the
     // five quantities top row first, then the mesh cost and the total.
     EXPECT_EQ(onCopy, onSheet);
-    EXPECT_GE(onCopy.size(), 7);
+    ASSERT_GE(onCopy.size(), 7);
     EXPECT_TRUE(onCopy.first().startsWith(QStringLiteral("Label2=22"))) << onCopy.join(' ').toStdString();
     for (const char* cell : {"Label2", "Label3", "Label4", "Label5", "Label6", "Label21", "Label26"})
         EXPECT_EQ(desktop.text(QStringLiteral("Form44"), key(cell)), desktop.text(QStringLiteral("Form18"), key(cell)))
