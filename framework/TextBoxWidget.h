@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QLineEdit>
 
-// A one-line text box. Every key press is reported with its character code
-// before the key is typed; Enter types nothing.
+// A one-line text box. A key press that gives a character is reported with
+// that character's code before the key is typed, and so are Enter (13) and
+// Backspace (8); keys that give none, such as the arrows, Home and End, are
+// not reported. Enter and Escape type nothing.
 // QLineEdit keeps the text, the caret, the selection and the editing keys;
 // the box draws itself, its text in the window's own face by the window's own
 // text drawing, so that typed text looks like every other text of the window
