@@ -46,7 +46,8 @@ void drawDashedLine(QPainter& p, const QLineF& line, const QList<qreal>& pattern
 
 void WindowRenderer::paintSunkenBorder(QPainter& p, const QRect& r)
 {
-    // Two-pixel sunken border: grey and black above and left, white and light grey below and right.
+    // Grey and black above and left, white and light grey below and right: a line of each.
+    static_assert(WindowGeometry::sunkenBorderWidth == 2, "the border is drawn two lines deep");
     p.save();
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(r.left(), r.top(), r.right(), r.top());
@@ -193,8 +194,7 @@ void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const
 
 QRect WindowRenderer::textBoxInside(const ControlSpec& box, const QRect& rect)
 {
-    const int border = box.border ? sunkenBorderWidth : 0;
-    return rect.adjusted(border, border, -border, -border);
+    return WindowGeometry::insideOf(box, rect);
 }
 
 QPoint WindowRenderer::textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth)

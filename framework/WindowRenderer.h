@@ -40,8 +40,8 @@ public:
     static QRect textBoxInside(const ControlSpec& box, const QRect& rect);
     static QPoint textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth);
 
-    // The single sunken border of text boxes and picture boxes, drawn inside the rectangle.
-    static constexpr int sunkenBorderWidth = 2;
+    // The single sunken border of text boxes and picture boxes, drawn inside
+    // the rectangle (WindowGeometry::sunkenBorderWidth).
     static void paintSunkenBorder(QPainter& painter, const QRect& rect);
 
     static QColor groundOf(const WindowSpec& spec);
