@@ -21,8 +21,7 @@ bool showsWhole(const QRect& area, QPoint placed, int width)
 } // namespace
 
 TextBoxWidget::TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent)
-    : QLineEdit(parent), m_spec(spec), m_face(face), m_ground(spec.backColor.value_or(colour::textBoxGround())),
-      m_ink(spec.foreColor.value_or(colour::windowText()))
+    : QLineEdit(parent), m_spec(spec), m_face(face), m_ink(WindowRenderer::textBoxInk(spec))
 {
     setFrame(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -104,14 +103,11 @@ void TextBoxWidget::showCaretAfresh()
 void TextBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_ground);
-    if (m_spec.border)
-        WindowRenderer::paintSunkenBorder(p, rect());
-    const QRect area = inside();
-    p.setClipRect(area);
     const QString shown = displayText();
     const QPoint at = textAt();
-    m_face.draw(p, at, shown, m_ink);
+    WindowRenderer::paintTextBox(p, m_spec, rect(), m_face, shown, at);
+    const QRect area = inside();
+    p.setClipRect(area);
     if (hasSelectedText()) {
         // The same glyphs again, in the selection's colours and only over it.
         const QRect selected(QPoint(caretX(selectionStart()), at.y()),

@@ -103,9 +103,13 @@ void WindowRenderer::paintNode(QPainter& painter, const Window& window, const Wi
     case ControlKind::Label:
         paintLabel(painter, geometry, index, window.text(c.key));
         break;
-    case ControlKind::TextBox:
-        paintTextBox(painter, c, window.text(c.key), n.rect);
+    case ControlKind::TextBox: {
+        const Face& face = m_fonts.face(c.font, m_target);
+        const QString text = window.text(c.key);
+        paintTextBox(painter, c, n.rect, face, text,
+                     textBoxTextAt(c, textBoxInside(c, n.rect), face, face.width(text)));
         break;
+    }
     case ControlKind::Button:
         paintButton(painter, c, n.rect, false, false);
         break;
@@ -181,15 +185,22 @@ void WindowRenderer::paintLabel(QPainter& painter, const WindowGeometry& geometr
     paintLabelText(painter, c, layOutLabel(geometry, index, text));
 }
 
-void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const
+void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& box, const QRect& rect, const Face& face,
+                                  QStringView text, QPoint at)
 {
+    painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, c.backColor.value_or(colour::textBoxGround()));
-    if (c.border)
+    painter.fillRect(rect, box.backColor.value_or(colour::textBoxGround()));
+    if (box.border)
         paintSunkenBorder(painter, rect);
-    const Face& face = m_fonts.face(c.font, m_target);
-    const QPoint at = textBoxTextAt(c, textBoxInside(c, rect), face, face.width(text));
-    face.draw(painter, at, text, c.foreColor.value_or(colour::windowText()));
+    painter.setClipRect(textBoxInside(box, rect), Qt::IntersectClip);
+    face.draw(painter, at, text, textBoxInk(box));
+    painter.restore();
+}
+
+QColor WindowRenderer::textBoxInk(const ControlSpec& box)
+{
+    return box.foreColor.value_or(colour::windowText());
 }
 
 QRect WindowRenderer::textBoxInside(const ControlSpec& box, const QRect& rect)
