@@ -79,8 +79,11 @@ void TextBoxWidget::followCaret()
         m_scroll = caret - lastColumn;
     else if (caret - m_scroll < 0)
         m_scroll = caret;
-    // No room left empty after the end of the text while part of it is hidden on the left.
-    m_scroll = std::clamp(m_scroll, 0, width - lastColumn);
+    // No room left empty after the end of the text while part of it is hidden
+    // on the left. The most that scrolls is never below 0, however the text is
+    // indented in the box.
+    const int mostScroll = std::max(0, width - lastColumn);
+    m_scroll = std::clamp(m_scroll, 0, mostScroll);
 }
 
 void TextBoxWidget::caretMoved()
