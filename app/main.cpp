@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/QtFrench.h"
 #include "framework/Desktop.h"
 #include "framework/FormWidget.h"
 #include "printing/ProgramIdentity.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv)
     // of its own. Each window takes its icon, if any, from its layout.
     // Closing a window never ends the program; only the quit sequence does.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    const std::unique_ptr<QTranslator> qtFrench = installQtFrench();
+    if (!qtFrench)
+        std::fprintf(stderr, "vordel: %s\n", qPrintable(qtFrenchMissingNotice()));
 
     Desktop desktop{formWidgets()};
     if (const QString missing = desktop.fonts().missingFontNotice(); !missing.isEmpty())
