@@ -1,6 +1,7 @@
 #include "framework/FontBook.h"
 
 #include "framework/BitmapFont.h"
+#include "framework/Twips.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,9 +42,11 @@ QString findBitmapSansSerif()
     return found;
 }
 
+constexpr double pointsPerInch = 72.0;
+
 int pixelsOf(double points)
 {
-    return int(std::lround(points * 96.0 / 72.0));
+    return int(std::lround(points * twips::pixelsPerInch / pointsPerInch));
 }
 
 // A scalable face from the system's fonts.

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <limits>
 
 namespace {
 
@@ -54,17 +55,20 @@ QSet<QString> allowedKeys(ControlKind kind)
     return common;
 }
 
+// A member of a control array is numbered from 0; a control without "index"
+// is no member of any.
+constexpr WholeRange memberIndexes{0, std::numeric_limits<int>::max()};
+
 ControlSpec control(const QJsonObject& o, const QString& window)
 {
-    QString name = LayoutFields(o, where(window), pageTwips).text("name");
-    if (o.contains(QLatin1String("index")))
-        name += QStringLiteral("(%1)").arg(LayoutFields(o, where(window, name), pageTwips).number("index"));
-    const LayoutFields fields(o, where(window, name), pageTwips);
+    const QString name = LayoutFields(o, where(window), pageTwips).text("name");
     ControlSpec c;
+    c.key.name = name;
+    if (o.contains(QLatin1String("index")))
+        c.key.index = LayoutFields(o, where(window, name), pageTwips).number("index", memberIndexes);
+    const LayoutFields fields(o, where(window, c.key.toString()), pageTwips);
     c.kind = kindOf(fields);
     fields.allowOnly(allowedKeys(c.kind));
-    c.key.name = fields.text("name");
-    c.key.index = fields.number("index", -1);
     if (fields.has("container"))
         c.container = ControlKey::parse(fields.text("container"));
 
@@ -83,7 +87,7 @@ ControlSpec control(const QJsonObject& o, const QString& window)
     if (c.kind == ControlKind::Menu) {
         c.caption = fields.text("caption");
         for (const QJsonValue v : fields.list("items")) {
-            const LayoutFields item(v.toObject(), where(window, name));
+            const LayoutFields item(v.toObject(), where(window, c.key.toString()));
             item.allowOnly({QStringLiteral("name"), QStringLiteral("caption")});
             c.items.push_back({item.text("name"), item.text("caption")});
         }

@@ -21,8 +21,7 @@ bool showsWhole(const QRect& area, QPoint placed, int width)
 } // namespace
 
 TextBoxWidget::TextBoxWidget(const ControlSpec& spec, const Face& face, QWidget* parent)
-    : QLineEdit(parent), m_spec(spec), m_face(face), m_ground(spec.backColor.value_or(colour::textBoxGround())),
-      m_ink(spec.foreColor.value_or(colour::windowText()))
+    : QLineEdit(parent), m_spec(spec), m_face(face), m_ink(WindowRenderer::textBoxInk(spec))
 {
     setFrame(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -80,8 +79,11 @@ void TextBoxWidget::followCaret()
         m_scroll = caret - lastColumn;
     else if (caret - m_scroll < 0)
         m_scroll = caret;
-    // No room left empty after the end of the text while part of it is hidden on the left.
-    m_scroll = std::clamp(m_scroll, 0, width - lastColumn);
+    // No room left empty after the end of the text while part of it is hidden
+    // on the left. The most that scrolls is never below 0, however the text is
+    // indented in the box.
+    const int mostScroll = std::max(0, width - lastColumn);
+    m_scroll = std::clamp(m_scroll, 0, mostScroll);
 }
 
 void TextBoxWidget::caretMoved()
@@ -104,14 +106,11 @@ void TextBoxWidget::showCaretAfresh()
 void TextBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), m_ground);
-    if (m_spec.border)
-        WindowRenderer::paintSunkenBorder(p, rect());
-    const QRect area = inside();
-    p.setClipRect(area);
     const QString shown = displayText();
     const QPoint at = textAt();
-    m_face.draw(p, at, shown, m_ink);
+    WindowRenderer::paintTextBox(p, m_spec, rect(), m_face, shown, at);
+    const QRect area = inside();
+    p.setClipRect(area);
     if (hasSelectedText()) {
         // The same glyphs again, in the selection's colours and only over it.
         const QRect selected(QPoint(caretX(selectionStart()), at.y()),

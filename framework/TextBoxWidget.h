@@ -7,12 +7,16 @@
 #include <QColor>
 #include <QLineEdit>
 
-// A one-line text box. Every key press is reported with its character code
-// before the key is typed; Enter types nothing.
+// A one-line text box. A key press that gives a character is reported with
+// that character's code before the key is typed, and so are Enter (13) and
+// Backspace (8); keys that give none, such as the arrows, Home and End, are
+// not reported. Enter and Escape type nothing.
 // QLineEdit keeps the text, the caret, the selection and the editing keys;
-// the box draws itself, its text in the window's own face by the window's own
-// text drawing, so that typed text looks like every other text of the window
-// and of its print copy. Mouse positions are read back with the same face.
+// the box draws itself as the window's drawing draws it
+// (WindowRenderer::paintTextBox), its text scrolled to the caret, with the
+// caret and the selection over it, so that typed text looks like every other
+// text of the window and of its print copy. Mouse positions are read back
+// with the same face.
 class TextBoxWidget : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,8 +47,7 @@ private:
 
     const ControlSpec& m_spec;
     const Face& m_face;
-    QColor m_ground;
-    QColor m_ink;
+    QColor m_ink;     // of the caret
     int m_scroll = 0; // pixels of a wide text hidden left of the box
     int m_dragAnchor = -1;
     bool m_caretOn = true;

@@ -4,11 +4,15 @@
 #include <QRect>
 #include <cmath>
 
-// Window geometry is stored in twips (1/1440 inch). On a 96 dots-per-inch
-// screen fifteen twips make one pixel.
+// Window geometry is stored in twips (1/1440 inch). The windows are drawn for
+// a screen of 96 pixels to the inch, where fifteen twips make one pixel; the
+// faces' sizes in pixels and the size of a printed copy follow from it too.
 namespace twips {
 
-constexpr int perPixel = 15;
+constexpr int perInch = 1440;
+constexpr int pixelsPerInch = 96;
+constexpr int perPixel = perInch / pixelsPerInch;
+static_assert(perPixel * pixelsPerInch == perInch, "a pixel is a whole number of twips");
 
 inline int toPixels(int t)
 {

@@ -5,14 +5,10 @@
 #include <functional>
 #include <map>
 
-namespace {
-// A sunken picture-box border takes two pixels on every side.
-constexpr int pictureBorder = 2;
-} // namespace
-
 QRect WindowGeometry::insideOf(const ControlSpec& box, const QRect& rect)
 {
-    return box.border ? rect.adjusted(pictureBorder, pictureBorder, -pictureBorder, -pictureBorder) : rect;
+    const int border = box.border ? sunkenBorderWidth : 0;
+    return rect.adjusted(border, border, -border, -border);
 }
 
 WindowGeometry::WindowGeometry(const WindowSpec& spec)

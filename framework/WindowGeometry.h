@@ -28,7 +28,10 @@ public:
     // cover gaps left in its text.
     std::vector<int> linkLabelsOver(int index) const;
 
-    // Inside of a picture box (its rectangle less its border).
+    // The sunken border of picture boxes and text boxes takes two pixels on
+    // every side, inside the control's rectangle.
+    static constexpr int sunkenBorderWidth = 2;
+    // Inside of a picture box or a text box (its rectangle less its border).
     static QRect insideOf(const ControlSpec& box, const QRect& rect);
 
     // The top-most control that takes clicks at a point, or null for the bare background.

@@ -46,7 +46,8 @@ void drawDashedLine(QPainter& p, const QLineF& line, const QList<qreal>& pattern
 
 void WindowRenderer::paintSunkenBorder(QPainter& p, const QRect& r)
 {
-    // Two-pixel sunken border: grey and black above and left, white and light grey below and right.
+    // Grey and black above and left, white and light grey below and right: a line of each.
+    static_assert(WindowGeometry::sunkenBorderWidth == 2, "the border is drawn two lines deep");
     p.save();
     p.setPen(QColor(0x80, 0x80, 0x80));
     p.drawLine(r.left(), r.top(), r.right(), r.top());
@@ -102,9 +103,13 @@ void WindowRenderer::paintNode(QPainter& painter, const Window& window, const Wi
     case ControlKind::Label:
         paintLabel(painter, geometry, index, window.text(c.key));
         break;
-    case ControlKind::TextBox:
-        paintTextBox(painter, c, window.text(c.key), n.rect);
+    case ControlKind::TextBox: {
+        const Face& face = m_fonts.face(c.font, m_target);
+        const QString text = window.text(c.key);
+        paintTextBox(painter, c, n.rect, face, text,
+                     textBoxTextAt(c, textBoxInside(c, n.rect), face, face.width(text)));
         break;
+    }
     case ControlKind::Button:
         paintButton(painter, c, n.rect, false, false);
         break;
@@ -180,21 +185,27 @@ void WindowRenderer::paintLabel(QPainter& painter, const WindowGeometry& geometr
     paintLabelText(painter, c, layOutLabel(geometry, index, text));
 }
 
-void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const
+void WindowRenderer::paintTextBox(QPainter& painter, const ControlSpec& box, const QRect& rect, const Face& face,
+                                  QStringView text, QPoint at)
 {
+    painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, c.backColor.value_or(colour::textBoxGround()));
-    if (c.border)
+    painter.fillRect(rect, box.backColor.value_or(colour::textBoxGround()));
+    if (box.border)
         paintSunkenBorder(painter, rect);
-    const Face& face = m_fonts.face(c.font, m_target);
-    const QPoint at = textBoxTextAt(c, textBoxInside(c, rect), face, face.width(text));
-    face.draw(painter, at, text, c.foreColor.value_or(colour::windowText()));
+    painter.setClipRect(textBoxInside(box, rect), Qt::IntersectClip);
+    face.draw(painter, at, text, textBoxInk(box));
+    painter.restore();
+}
+
+QColor WindowRenderer::textBoxInk(const ControlSpec& box)
+{
+    return box.foreColor.value_or(colour::windowText());
 }
 
 QRect WindowRenderer::textBoxInside(const ControlSpec& box, const QRect& rect)
 {
-    const int border = box.border ? sunkenBorderWidth : 0;
-    return rect.adjusted(border, border, -border, -border);
+    return WindowGeometry::insideOf(box, rect);
 }
 
 QPoint WindowRenderer::textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth)

@@ -39,9 +39,17 @@ public:
     // boxes place their text by the same rule.
     static QRect textBoxInside(const ControlSpec& box, const QRect& rect);
     static QPoint textBoxTextAt(const ControlSpec& box, const QRect& inside, const Face& face, int textWidth);
+    // A text box showing `text` with its top-left corner at `at`: the box's
+    // ground, its sunken border, and the text in its ink, cut off at the
+    // border. The window's drawing places the text by textBoxTextAt; a live
+    // box scrolls it to keep its caret in view, and draws its caret and
+    // selection over it.
+    static void paintTextBox(QPainter& painter, const ControlSpec& box, const QRect& rect, const Face& face,
+                             QStringView text, QPoint at);
+    static QColor textBoxInk(const ControlSpec& box);
 
-    // The single sunken border of text boxes and picture boxes, drawn inside the rectangle.
-    static constexpr int sunkenBorderWidth = 2;
+    // The single sunken border of text boxes and picture boxes, drawn inside
+    // the rectangle (WindowGeometry::sunkenBorderWidth).
     static void paintSunkenBorder(QPainter& painter, const QRect& rect);
 
     static QColor groundOf(const WindowSpec& spec);
@@ -50,7 +58,6 @@ private:
     void paintNode(QPainter& painter, const Window& window, const WindowGeometry& geometry, int index) const;
     void paintLabel(QPainter& painter, const WindowGeometry& geometry, int index, const QString& text) const;
     void paintLabelText(QPainter& painter, const ControlSpec& c, const LabelText& laid) const;
-    void paintTextBox(QPainter& painter, const ControlSpec& c, const QString& text, const QRect& rect) const;
     void paintPicture(QPainter& painter, const Window& window, const WindowGeometry& geometry, int index) const;
     void paintLine(QPainter& painter, const ControlSpec& c, QPoint origin) const;
 

@@ -1,14 +1,12 @@
 #include "printing/PagePlacement.h"
 
-#include <algorithm>
+#include "framework/Twips.h"
 
-namespace {
-constexpr double screenPixelsPerInch = 96.0;
-}
+#include <algorithm>
 
 double printerDotsPerImagePixel(QSize imagePixels, int printerDotsPerInch, QSizeF printableDots)
 {
-    const double trueSize = printerDotsPerInch / screenPixelsPerInch;
+    const double trueSize = printerDotsPerInch / double(twips::pixelsPerInch);
     if (imagePixels.isEmpty())
         return trueSize;
     const double fitting =

@@ -1,10 +1,12 @@
 #include "printing/PrintFailureNotice.h"
 
+#include "printing/ProgramIdentity.h"
+
 #include <QAbstractButton>
 
 std::unique_ptr<QMessageBox> makePrintFailureBox()
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("VORDEL terrasse"),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QLatin1String(programTitle),
                                              QStringLiteral("Impossible d'imprimer la feuille."), QMessageBox::Ok);
     box->setWindowModality(Qt::ApplicationModal);
     // Some platform themes give dialog buttons an icon; this box shows none at all.

@@ -10,7 +10,9 @@ class Desktop;
 //    then the total. Other keys, and every key in a box without a calculation,
 //    are only typed. Nothing is computed at any other time.
 //  - Each result is written twice through the desktop, raw text then shown
-//    text, so that the cell's change event fires for each write in order.
+//    text. The cell's change event fires for each write that changes its
+//    text, in that order: so not for the shown text when it equals the raw
+//    one, nor for a raw text the cell already holds.
 //  - Every operand is read again from its box's text when it is used; no
 //    result cell is ever read.
 //  - "Imprimer" shows the sheet's print confirmation; "Fermer" closes the sheet.

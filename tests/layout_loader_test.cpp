@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "duplicate control L1"},
         BadLayout{"missing geometry", window(R"({"kind": "button", "name": "Command1", "caption": "OK"})"), "Command1"},
         BadLayout{"line without its end", window(R"({"kind": "line", "name": "Line1", "from": [0,0]})"), "Line1"},
+        // A negative index would name no member: a lookup of "L5(-3)" finds nothing.
+        BadLayout{"a negative member index",
+                  window(R"({"kind": "label", "name": "L5", "index": -3, "rect": [0,0,1,1]})"),
+                  "control L5: \"index\" must be a whole number from 0 to"},
         BadLayout{"bad colour", window(R"({"kind": "label", "name": "L2", "rect": [0,0,1,1], "foreColor": "red"})"),
                   "L2"},
         BadLayout{"container that is not a picture box",
