@@ -23,8 +23,7 @@ protected:
         const QString printer = qEnvironmentVariable("VORDEL_TEST_PRINTER");
         folder = qEnvironmentVariable("VORDEL_TEST_PDF_FOLDER");
         if (printer.isEmpty() || folder.isEmpty())
-            GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): scripts/with-test-printer sets one up, "
-                            "given cupsd and lpadmin (cups-daemon, cups-client)";
+            GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): " << testQueuesSetUpBy;
         defaultPrinter.emplace(printer.toLocal8Bit());
         DesktopTest::SetUp();
         before = pdfsIn(folder);
