@@ -27,3 +27,9 @@ private:
     bool m_had;
     QByteArray m_saved;
 };
+
+// Why a test finds no test queue: the queues exist only while a command runs
+// under scripts/with-test-printer, which names the CUPS program it did not
+// find when it cannot set them up.
+inline constexpr const char* testQueuesSetUpBy =
+    "scripts/with-test-printer sets it up for the command it runs, or names the CUPS program it did not find";

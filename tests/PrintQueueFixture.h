@@ -24,8 +24,7 @@ protected:
         const QString printer = qEnvironmentVariable("VORDEL_TEST_PRINTER");
         folder = qEnvironmentVariable("VORDEL_TEST_PDF_FOLDER");
         if (printer.isEmpty() || folder.isEmpty())
-            GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): scripts/with-test-printer sets one up, "
-                            "given cupsd and lpadmin (cups-daemon, cups-client)";
+            GTEST_SKIP() << "no CUPS PDF queue (VORDEL_TEST_PRINTER): " << testQueuesSetUpBy;
         // Tests that print on the queue take turns: each finds its job by the
         // sheet's name, and two printing one sheet at once would take each other's.
         turn.emplace(QDir(folder).filePath(QStringLiteral(".turn.lock")));

@@ -87,8 +87,7 @@ TEST_F(PrintConfirmationTest, PrinterThatRefusesTheJobIsAFailure)
 {
     const QByteArray refusing = qgetenv("VORDEL_TEST_REFUSING_PRINTER");
     if (refusing.isEmpty())
-        GTEST_SKIP() << "no CUPS queue that refuses jobs (VORDEL_TEST_REFUSING_PRINTER): scripts/with-test-printer "
-                        "sets one up, given cupsd and lpadmin (cups-daemon, cups-client)";
+        GTEST_SKIP() << "no CUPS queue that refuses jobs (VORDEL_TEST_REFUSING_PRINTER): " << testQueuesSetUpBy;
     const DefaultPrinterForTest refusingPrinter(refusing);
     desktop.show(QStringLiteral("Form18"));
     click(QStringLiteral("Form18"), "Command3");
